@@ -1,0 +1,27 @@
+# Our own targets compile with these; library headers come in as SYSTEM includes.
+function(gw_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor)
+endfunction()
+
+# A static library of our own code. Component classes register themselves from static
+# initialisers, so executables link these libraries whole (see gw_link_whole).
+function(gw_library name)
+  cmake_parse_arguments(GW "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${GW_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  foreach(dep ${GW_DEPS})
+    if(dep MATCHES "^gw_")
+      # Every use of our own libraries links them whole, or CMake refuses the mix.
+      target_link_libraries(${name} PUBLIC "$<LINK_LIBRARY:WHOLE_ARCHIVE,${dep}>")
+    else()
+      target_link_libraries(${name} PUBLIC ${dep})
+    endif()
+  endforeach()
+  gw_warnings(${name})
+endfunction()
+
+function(gw_link_whole target)
+  foreach(lib ${ARGN})
+    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+  endforeach()
+endfunction()

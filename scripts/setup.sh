@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Groundwork needs, only those that are missing.
+# Safe to run again; needs root (or sudo) and apt.
+set -euo pipefail
+
+packages=(
+  build-essential cmake ninja-build pkg-config git
+  clang libclang-rt-14-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libbullet-dev libbox2d-dev libsqlite3-dev nlohmann-json3-dev libglm-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libgl-dev fonts-dejavu-core
+  xvfb xauth libgl1-mesa-dri
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "setup: all packages present"
+  exit 0
+fi
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+echo "setup: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
