@@ -1,0 +1,28 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/HeadlessRunner.h"
+#include "engine/core/Log.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const gw::ParseResult parsed = gw::parseCommandLine(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "groundwork: %s\n\n%s", parsed.error.c_str(), gw::usageText().c_str());
+        return 2;
+    }
+    const gw::Options& options = parsed.options;
+    if (options.help) {
+        std::fputs(gw::usageText().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("groundwork %s\n", GW_VERSION);
+        return 0;
+    }
+    if (!options.headless)
+        gw::Log::info("groundwork: the desktop window is not part of this build yet; running headless");
+    return gw::HeadlessRunner(options).run();
+}
