@@ -7,6 +7,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/prefs/DataDir.h"
+#include "engine/prefs/PlayerPrefs.h"
 
 namespace gw {
 
@@ -17,6 +19,14 @@ constexpr double kDefaultSeconds = 5.0;
 
 int HeadlessRunner::run() {
     if (options_.seedSet) Random::seed(options_.seed);
+    const std::filesystem::path dataDir =
+        options_.dataDir.empty() ? defaultDataDir() : std::filesystem::path(options_.dataDir);
+    Prefs prefs = Prefs::open(prefsFile(dataDir));
+    PlayerPrefs::use(&prefs);
+    struct Unuse {
+        ~Unuse() { PlayerPrefs::use(nullptr); }
+    } unuse;
+    Log::info("headless: settings in " + (prefs.persistent() ? prefs.file().string() : "memory"));
     Engine engine;
     engine.setBuildList({demoScene()});
     if (!engine.loadScene(0)) return 1;

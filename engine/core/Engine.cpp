@@ -55,6 +55,8 @@ void Engine::tick(double realSeconds) {
     time_.time += time_.deltaTime;
 
     for (auto& [type, s] : systems_) s->input(*this);
+    // Components new since the last frame start before their first fixed update as well.
+    runStarts();
     runFixedSteps();
     runStarts();
     runUpdates();

@@ -20,9 +20,10 @@ namespace gw {
 //
 // One frame (tick):
 //   1. input: systems' input step (pointer, keys, UI events)
-//   2. fixed steps: for each fixed step the scaled time covers (none at time scale 0):
+//   2. starts of components new since the last frame (so no fixed update precedes a start),
+//      then fixed steps: for each fixed step the scaled time covers (none at time scale 0):
 //      fixed updates, then the systems' physics step (which delivers contacts)
-//   3. starts of components new since the last frame, then updates
+//   3. starts of components enabled since step 2, then updates
 //   4. timed sequences and timers
 //   5. late updates, then the systems' late step
 //   6. end of frame: end-of-frame waits, deferred destroys, a pending scene switch

@@ -89,6 +89,11 @@ struct IsRef<Ref<T>> : std::true_type {
 };
 
 template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+
+template <class T>
 bool acceptsType(Object* o) {
     return dynamic_cast<T*>(o) != nullptr;
 }
@@ -160,8 +165,7 @@ private:
             kind = FieldKind::ComponentRef;
             f.accepts = &detail::acceptsType<Target>;
             f.refTypeName = Target::staticTypeName();
-        } else if constexpr (requires { typename T::value_type; } &&
-                             !std::is_same_v<T, std::string>) {
+        } else if constexpr (detail::IsVector<T>::value) {
             using E = typename T::value_type;
             f.kind = FieldKind::List;
             f.listOps = detail::listOpsFor<E>();

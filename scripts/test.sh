@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the test configuration (ASan + UBSan) and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup.sh
+jobs=$(nproc)
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGW_SANITIZE=ON -DGW_BUILD_TESTS=ON -DGW_BUILD_BENCH=ON
+cmake --build build-test -j "$jobs"
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir build-test --output-on-failure -j "$jobs"
+
+if [ -x scripts/checks.sh ]; then bash scripts/checks.sh build-test; fi

@@ -1,0 +1,5 @@
+#include "Probe.h"
+
+namespace gw::test {
+GW_COMPONENT(Probe);
+}
