@@ -38,7 +38,8 @@ int HeadlessRunner::run() {
         frames = static_cast<int64_t>(
             std::llround(options_.seconds.value_or(kDefaultSeconds) / options_.frameTime));
     Log::info("headless: running " + std::to_string(frames) + " frames");
-    for (int64_t i = 0; i < frames && !Application::quitRequested(); ++i) engine.tick(options_.frameTime);
+    for (int64_t i = 0; i < frames && !Application::quitRequested(); ++i)
+        engine.tick(options_.frameTime);
     Log::info("headless: stopped at frame " + std::to_string(engine.time().frameCount));
     return 0;
 }

@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options.headless)
-        gw::Log::info("groundwork: the desktop window is not part of this build yet; running headless");
+        gw::Log::info(
+            "groundwork: the desktop window is not part of this build yet; running headless");
     return gw::HeadlessRunner(options).run();
 }

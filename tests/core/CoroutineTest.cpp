@@ -25,7 +25,8 @@ public:
     std::vector<Mark> marks;
 
     void mark(std::string what) {
-        marks.push_back({std::move(what), Time::timeAsDouble(), Time::unscaledTime(), Time::frameCount()});
+        marks.push_back(
+            {std::move(what), Time::timeAsDouble(), Time::unscaledTime(), Time::frameCount()});
     }
 
     Coroutine gameWait(double s) {

@@ -24,11 +24,12 @@ protected:
     void SetUp() override {
         calls().clear();
         engine.setBuildList({
-            codeScene("boot", [](Engine& e) {
-                GameObject* services = e.createObject("Services");
-                e.dontDestroyOnLoad(services);
-                e.createObject("Splash")->addComponent<Probe>()->recordUpdates = false;
-            }),
+            codeScene("boot",
+                      [](Engine& e) {
+                          GameObject* services = e.createObject("Services");
+                          e.dontDestroyOnLoad(services);
+                          e.createObject("Splash")->addComponent<Probe>()->recordUpdates = false;
+                      }),
             codeScene("menu", [](Engine& e) { e.createObject("Menu"); }),
             {"broken", [] { return std::make_unique<FaultySource>(); }},
         });

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace gw {
+
+class Engine;
+class GameObject;
+
+// What the scenario driver needs from the running game beyond the engine core: starting it,
+// its input devices, and the simulated outside world. The headless runner implements it.
+// Each operation returns "" or what went wrong.
+class AutomationHost {
+public:
+    virtual ~AutomationHost() = default;
+    virtual Engine& engine() = 0;
+    virtual double frameTime() const = 0;
+    // One frame of the game.
+    virtual void step() = 0;
+
+    // Start at scene 0 as the game does, or load one scene directly.
+    virtual std::string boot() = 0;
+    virtual std::string loadScene(int index) = 0;
+
+    // Pointer 0 (the mouse, the first touch) in screen pixels, and keys by name.
+    virtual std::string pointerDown(const Vec2& screen) = 0;
+    virtual std::string pointerMove(const Vec2& screen) = 0;
+    virtual std::string pointerUp() = 0;
+    virtual std::string key(const std::string& name, bool down) = 0;
+    // The screen position of a UI element's centre; "" or why it has none.
+    virtual std::string elementCentre(GameObject& element, Vec2& screen) = 0;
+    // The UI element a pointer at `screen` would reach, or null.
+    virtual GameObject* hitTest(const Vec2& screen) = 0;
+    // Moves a slider to `value` as a drag would (its notification fires on a change).
+    virtual std::string slide(GameObject& slider, float value) = 0;
+
+    // The simulated ad network's behaviour, "KEY=VALUE".
+    virtual std::string configureAds(const std::string& setting) = 0;
+    // Whether the analytics client has sent an event of this name.
+    virtual bool eventSent(const std::string& name) = 0;
+    // Writes a picture of the screen (desktop only).
+    virtual std::string screenshot(const std::string& file) = 0;
+};
+
+}  // namespace gw

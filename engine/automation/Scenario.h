@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace gw {
+
+// A condition of `expect` and `until`, already split into its words.
+struct Condition {
+    enum class Kind {
+        Active,     // active PATH
+        Inactive,   // inactive PATH
+        Exists,     // exists PATH
+        Missing,    // missing PATH
+        Tappable,   // tappable PATH: a tap on its centre reaches it
+        Text,       // text PATH OP "..."
+        Field,      // PATH COMPONENT.FIELD OP VALUE
+        Scene,      // scene OP N
+        TimeScale,  // timescale OP X
+        Pref,       // pref KEY TYPE OP VALUE
+        Event,      // event NAME
+        Log,        // log "TEXT"
+    };
+    Kind kind = Kind::Exists;
+    bool negated = false;  // "not CONDITION"
+    std::string path;      // object path, or the pref key, event name or log text
+    std::string member;    // COMPONENT.FIELD[.x]; the pref type
+    std::string op;        // == != < <= > >=
+    std::string value;     // as written (quotes removed from strings)
+    bool valueIsString = false;
+};
+
+// One line of a scenario.
+struct Command {
+    enum class Kind {
+        Frames,
+        Wait,
+        Until,
+        Boot,
+        Scene,
+        Tap,
+        Press,
+        Release,
+        Slide,
+        PointerDown,
+        PointerMove,
+        PointerUp,
+        Key,
+        Get,
+        Expect,
+        PrefSet,
+        Place,
+        Ads,
+        Seed,
+        Screenshot,
+    };
+    Kind kind = Kind::Frames;
+    int line = 0;
+    std::string text;               // the line as written, for messages
+    std::vector<std::string> args;  // the words after the command
+    Condition condition;            // Until and Expect
+    double within = 30.0;           // Until: seconds before it fails
+};
+
+struct Scenario {
+    std::vector<Command> commands;
+};
+
+}  // namespace gw

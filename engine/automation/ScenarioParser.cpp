@@ -1,0 +1,284 @@
+#include "engine/automation/ScenarioParser.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <map>
+
+namespace gw {
+
+namespace {
+
+bool isNumber(const std::string& s) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    std::strtod(s.c_str(), &end);
+    return end == s.c_str() + s.size();
+}
+
+bool isWholeNumber(const std::string& s) {
+    long long v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool isComparison(const std::string& op) {
+    return op == "==" || op == "!=" || op == "<" || op == "<=" || op == ">" || op == ">=";
+}
+
+struct Words {
+    std::vector<std::string> w;
+    std::vector<bool> quoted;
+};
+
+// Parses a condition from words[from...]; returns "" or what is wrong.
+std::string parseCondition(const Words& in, size_t from, size_t to, Condition& c) {
+    const auto& w = in.w;
+    auto count = [&] { return to - from; };
+    if (count() == 0) return "a condition is missing";
+    if (w[from] == "not") {
+        c.negated = !c.negated;
+        return parseCondition(in, from + 1, to, c);
+    }
+    const std::string& head = w[from];
+    using K = Condition::Kind;
+    static const std::map<std::string, K> pathKinds = {{"active", K::Active},
+                                                       {"inactive", K::Inactive},
+                                                       {"exists", K::Exists},
+                                                       {"missing", K::Missing},
+                                                       {"tappable", K::Tappable}};
+    if (auto it = pathKinds.find(head); it != pathKinds.end()) {
+        if (count() != 2) return "'" + head + "' takes one PATH";
+        c.kind = it->second;
+        c.path = w[from + 1];
+        return "";
+    }
+    auto comparison = [&](size_t opAt, const char* what) -> std::string {
+        if (opAt + 2 != to) return std::string("'") + head + "' takes " + what;
+        if (!isComparison(w[opAt]))
+            return "'" + w[opAt] + "' is not a comparison (== != < <= > >=)";
+        c.op = w[opAt];
+        c.value = w[opAt + 1];
+        c.valueIsString = in.quoted[opAt + 1];
+        return "";
+    };
+    if (head == "text") {
+        c.kind = K::Text;
+        if (count() < 2) return "'text' takes PATH == \"...\"";
+        c.path = w[from + 1];
+        if (auto e = comparison(from + 2, "PATH == \"...\""); !e.empty()) return e;
+        if (c.op != "==" && c.op != "!=") return "'text' compares with == or !=";
+        return "";
+    }
+    if (head == "scene" || head == "timescale") {
+        c.kind = head == "scene" ? K::Scene : K::TimeScale;
+        if (auto e = comparison(from + 1, "OP NUMBER"); !e.empty()) return e;
+        return isNumber(c.value) ? "" : "'" + c.value + "' is not a number";
+    }
+    if (head == "pref") {
+        c.kind = K::Pref;
+        if (count() != 5) return "'pref' takes KEY TYPE OP VALUE";
+        c.path = w[from + 1];
+        c.member = w[from + 2];
+        if (c.member != "int" && c.member != "float" && c.member != "string")
+            return "pref type '" + c.member + "' is not int, float or string";
+        return comparison(from + 3, "KEY TYPE OP VALUE");
+    }
+    if (head == "event" || head == "log") {
+        c.kind = head == "event" ? K::Event : K::Log;
+        if (count() != 2)
+            return "'" + head + "' takes one " + (head == "event" ? "NAME" : "\"TEXT\"");
+        c.path = w[from + 1];
+        return "";
+    }
+    if (!head.empty() && head[0] == '/') {
+        c.kind = K::Field;
+        c.path = head;
+        if (count() != 4) return "a field condition is PATH COMPONENT.FIELD OP VALUE";
+        c.member = w[from + 1];
+        if (c.member.find('.') == std::string::npos)
+            return "'" + c.member + "' is not COMPONENT.FIELD";
+        return comparison(from + 2, "PATH COMPONENT.FIELD OP VALUE");
+    }
+    return "unknown condition '" + head + "'";
+}
+
+struct Shape {
+    Command::Kind kind;
+    size_t minArgs;
+    size_t maxArgs;
+};
+
+const std::map<std::string, Shape>& shapes() {
+    using K = Command::Kind;
+    static const std::map<std::string, Shape> s = {
+        {"frames", {K::Frames, 1, 1}},  {"wait", {K::Wait, 1, 1}},
+        {"until", {K::Until, 1, 99}},   {"boot", {K::Boot, 0, 0}},
+        {"scene", {K::Scene, 1, 1}},    {"tap", {K::Tap, 1, 1}},
+        {"press", {K::Press, 1, 1}},    {"release", {K::Release, 1, 1}},
+        {"slide", {K::Slide, 2, 2}},    {"pointer", {K::PointerDown, 1, 3}},
+        {"key", {K::Key, 2, 2}},        {"get", {K::Get, 1, 2}},
+        {"expect", {K::Expect, 1, 99}}, {"pref", {K::PrefSet, 4, 4}},
+        {"place", {K::Place, 4, 5}},    {"ads", {K::Ads, 1, 99}},
+        {"seed", {K::Seed, 1, 1}},      {"screenshot", {K::Screenshot, 1, 1}},
+    };
+    return s;
+}
+
+// Checks the words of one command; returns "" or what is wrong.
+std::string checkCommand(const std::string& name, const Words& words, Command& cmd) {
+    const auto& a = cmd.args;
+    using K = Command::Kind;
+    auto number = [&](size_t i, const char* what) -> std::string {
+        return isNumber(a[i]) ? "" : "'" + a[i] + "' is not " + what;
+    };
+    switch (cmd.kind) {
+        case K::Frames:
+        case K::Scene:
+        case K::Seed:
+            if (!isWholeNumber(a[0]) || a[0][0] == '-')
+                return "'" + a[0] + "' is not a whole number";
+            return "";
+        case K::Wait:
+            return number(0, "a number of seconds");
+        case K::Slide:
+            return number(1, "a slider value");
+        case K::Place:
+            for (size_t i = 1; i < a.size(); ++i)
+                if (auto e = number(i, "a number"); !e.empty()) return e;
+            return "";
+        case K::PointerDown:
+            if (a[0] == "up") {
+                cmd.kind = K::PointerUp;
+                return a.size() == 1 ? "" : "'pointer up' takes no position";
+            }
+            if (a[0] != "down" && a[0] != "move") return "pointer takes down X Y, move X Y or up";
+            if (a[0] == "move") cmd.kind = K::PointerMove;
+            if (a.size() != 3) return "'pointer " + a[0] + "' takes X Y";
+            if (auto e = number(1, "a screen x"); !e.empty()) return e;
+            return number(2, "a screen y");
+        case K::Key:
+            return (a[1] == "down" || a[1] == "up") ? "" : "key takes NAME down or NAME up";
+        case K::PrefSet:
+            if (a[0] != "set") return "pref takes set KEY TYPE VALUE";
+            if (a[2] != "int" && a[2] != "float" && a[2] != "string")
+                return "pref type '" + a[2] + "' is not int, float or string";
+            if (a[2] == "int" && !isWholeNumber(a[3]))
+                return "'" + a[3] + "' is not a whole number";
+            if (a[2] == "float" && !isNumber(a[3])) return "'" + a[3] + "' is not a number";
+            return "";
+        case K::Until: {
+            size_t end = words.w.size();
+            if (end >= 4 && words.w[end - 2] == "within" && !words.quoted[end - 2]) {
+                if (!isNumber(words.w[end - 1])) return "'" + words.w[end - 1] + "' is not seconds";
+                cmd.within = std::strtod(words.w[end - 1].c_str(), nullptr);
+                end -= 2;
+            }
+            return parseCondition(words, 1, end, cmd.condition);
+        }
+        case K::Expect:
+            return parseCondition(words, 1, words.w.size(), cmd.condition);
+        case K::Ads:
+            for (const std::string& kv : a)
+                if (kv.find('=') == std::string::npos || kv.front() == '=')
+                    return "'" + kv + "' is not KEY=VALUE";
+            return "";
+        default:
+            (void)name;
+            return "";
+    }
+}
+
+}  // namespace
+
+bool splitWords(std::string_view line, std::vector<std::string>& words, std::vector<bool>* quoted) {
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        if (i >= line.size()) break;
+        std::string word;
+        if (line[i] == '"') {
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                if (line[i] == '\\' && i + 1 < line.size()) {
+                    word += line[i + 1];
+                    i += 2;
+                } else if (line[i] == '"') {
+                    ++i;
+                    closed = true;
+                    break;
+                } else {
+                    word += line[i++];
+                }
+            }
+            if (!closed) return false;
+            if (quoted) quoted->push_back(true);
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+                word += line[i++];
+            if (quoted) quoted->push_back(false);
+        }
+        words.push_back(std::move(word));
+    }
+    return true;
+}
+
+ParsedScenario parseScenario(std::string_view text) {
+    ParsedScenario out;
+    int lineNo = 0;
+    size_t pos = 0;
+    while (pos <= text.size()) {
+        const size_t nl = text.find('\n', pos);
+        std::string_view line =
+            text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+        pos = nl == std::string_view::npos ? text.size() + 1 : nl + 1;
+        ++lineNo;
+        Words words;
+        if (!splitWords(line, words.w, &words.quoted)) {
+            out.errorLine = lineNo;
+            out.error = "unterminated quote";
+            return out;
+        }
+        // A '#' word outside quotes starts a comment.
+        for (size_t i = 0; i < words.w.size(); ++i)
+            if (!words.quoted[i] && !words.w[i].empty() && words.w[i][0] == '#') {
+                words.w.resize(i);
+                words.quoted.resize(i);
+                break;
+            }
+        if (words.w.empty()) continue;
+        const std::string& name = words.w[0];
+        auto it = shapes().find(name);
+        if (it == shapes().end()) {
+            out.errorLine = lineNo;
+            out.error = "unknown command '" + name + "'";
+            return out;
+        }
+        Command cmd;
+        cmd.kind = it->second.kind;
+        cmd.line = lineNo;
+        cmd.text = std::string(line.substr(0, line.find_last_not_of(" \t\r") + 1));
+        cmd.args.assign(words.w.begin() + 1, words.w.end());
+        const size_t n = cmd.args.size();
+        std::string error;
+        if (n < it->second.minArgs || n > it->second.maxArgs)
+            error = "'" + name + "' takes " +
+                    (it->second.minArgs == it->second.maxArgs
+                         ? std::to_string(it->second.minArgs)
+                         : std::to_string(it->second.minArgs) + " to " +
+                               std::to_string(it->second.maxArgs)) +
+                    " argument" + (it->second.maxArgs == 1 ? "" : "s") + ", not " +
+                    std::to_string(n);
+        else
+            error = checkCommand(name, words, cmd);
+        if (!error.empty()) {
+            out.errorLine = lineNo;
+            out.error = error;
+            return out;
+        }
+        out.scenario.commands.push_back(std::move(cmd));
+    }
+    return out;
+}
+
+}  // namespace gw

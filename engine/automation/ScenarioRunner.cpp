@@ -1,0 +1,268 @@
+#include "engine/automation/ScenarioRunner.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/automation/FieldJson.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/prefs/PlayerPrefs.h"
+
+namespace gw {
+
+namespace {
+
+using nlohmann::json;
+
+// == on numbers holds to within this, so 0.1 + 0.2 == 0.3 reads as a person expects.
+constexpr double kEqualTolerance = 1e-4;
+
+bool compareNumbers(double a, const std::string& op, double b) {
+    if (op == "==") return std::fabs(a - b) <= kEqualTolerance;
+    if (op == "!=") return std::fabs(a - b) > kEqualTolerance;
+    if (op == "<") return a < b;
+    if (op == "<=") return a <= b + kEqualTolerance;
+    if (op == ">") return a > b;
+    return a >= b - kEqualTolerance;
+}
+
+// Compares a JSON value with a value written in the scenario.
+bool compare(const json& actual, const std::string& op, const std::string& written, bool quoted) {
+    if (actual.is_number() && !quoted) {
+        char* end = nullptr;
+        const double b = std::strtod(written.c_str(), &end);
+        if (end != written.c_str() + written.size()) return op == "!=";
+        return compareNumbers(actual.get<double>(), op, b);
+    }
+    std::string text;
+    if (actual.is_string())
+        text = actual.get<std::string>();
+    else if (actual.is_null())
+        text = "null";
+    else
+        text = actual.dump();
+    if (op == "==") return text == written;
+    if (op == "!=") return text != written;
+    return false;
+}
+
+}  // namespace
+
+ScenarioRunner::ScenarioRunner(AutomationHost& host, std::FILE* out) : host_(host), out_(out) {
+    sink_ = Log::addSink([this](const LogLine& l) { logLines_.push_back(l.text); });
+}
+
+ScenarioRunner::~ScenarioRunner() {
+    Log::removeSink(sink_);
+}
+
+int ScenarioRunner::run(const Scenario& scenario) {
+    for (const Command& cmd : scenario.commands) execute(cmd);
+    return failed_ ? 1 : 0;
+}
+
+void ScenarioRunner::print(const json& j) {
+    std::fputs((j.dump() + "\n").c_str(), out_);
+    std::fflush(out_);
+}
+
+void ScenarioRunner::fail(const Command& cmd, const json& details) {
+    failed_ = true;
+    json j = {{"line", cmd.line}, {"failed", cmd.text}};
+    for (auto it = details.begin(); it != details.end(); ++it) j[it.key()] = it.value();
+    print(j);
+}
+
+void ScenarioRunner::frames(int64_t n) {
+    for (int64_t i = 0; i < n; ++i) host_.step();
+}
+
+GameObject* ScenarioRunner::object(const Command& cmd, const std::string& path) {
+    GameObject* o = host_.engine().findByPath(path);
+    if (!o) fail(cmd, {{"seen", "no object at " + path}});
+    return o;
+}
+
+std::string ScenarioRunner::tapThrough(GameObject& target, bool down, bool up) {
+    Vec2 centre;
+    if (std::string e = host_.elementCentre(target, centre); !e.empty()) return e;
+    GameObject* hit = host_.hitTest(centre);
+    if (hit != &target && !(hit && hit->transform().isChildOf(&target.transform())))
+        return "the pointer at the centre of " + target.path() + " reaches " +
+               (hit ? hit->path() : std::string("nothing"));
+    if (down) {
+        if (std::string e = host_.pointerDown(centre); !e.empty()) return e;
+        host_.step();
+    }
+    if (up) {
+        if (std::string e = host_.pointerUp(); !e.empty()) return e;
+        host_.step();
+    }
+    return "";
+}
+
+void ScenarioRunner::execute(const Command& cmd) {
+    using K = Command::Kind;
+    const auto& a = cmd.args;
+    auto number = [&](size_t i) { return std::strtod(a[i].c_str(), nullptr); };
+    auto check = [&](const std::string& error) {
+        if (!error.empty()) fail(cmd, {{"seen", error}});
+    };
+    switch (cmd.kind) {
+        case K::Frames:
+            frames(std::strtoll(a[0].c_str(), nullptr, 10));
+            break;
+        case K::Wait:
+            frames(std::llround(number(0) / host_.frameTime()));
+            break;
+        case K::Until: {
+            const int64_t limit = std::llround(cmd.within / host_.frameTime());
+            Seen s = evaluate(cmd.condition);
+            for (int64_t i = 0; i < limit && !s.held; ++i) {
+                host_.step();
+                s = evaluate(cmd.condition);
+            }
+            if (!s.held) fail(cmd, {{"seen", s.seen}, {"within", cmd.within}});
+            break;
+        }
+        case K::Boot:
+            check(host_.boot());
+            break;
+        case K::Scene:
+            check(host_.loadScene(std::atoi(a[0].c_str())));
+            break;
+        case K::Tap:
+        case K::Press:
+        case K::Release:
+            if (GameObject* o = object(cmd, a[0]))
+                check(tapThrough(*o, cmd.kind != K::Release, cmd.kind != K::Press));
+            break;
+        case K::Slide:
+            if (GameObject* o = object(cmd, a[0]))
+                check(host_.slide(*o, static_cast<float>(number(1))));
+            break;
+        case K::PointerDown:
+            check(host_.pointerDown(Vec2(number(1), number(2))));
+            break;
+        case K::PointerMove:
+            check(host_.pointerMove(Vec2(number(1), number(2))));
+            break;
+        case K::PointerUp:
+            check(host_.pointerUp());
+            break;
+        case K::Key:
+            check(host_.key(a[0], a[1] == "down"));
+            break;
+        case K::Get: {
+            GameObject* o = object(cmd, a[0]);
+            if (!o) break;
+            if (a.size() == 1) {
+                print({{"line", cmd.line}, {"get", a[0]}, {"value", describeObject(*o)}});
+                break;
+            }
+            json v;
+            std::string error;
+            if (!readMember(*o, a[1], v, error))
+                fail(cmd, {{"seen", error}});
+            else
+                print({{"line", cmd.line}, {"get", a[0] + " " + a[1]}, {"value", v}});
+            break;
+        }
+        case K::Expect: {
+            const Seen s = evaluate(cmd.condition);
+            if (!s.held) fail(cmd, {{"seen", s.seen}});
+            break;
+        }
+        case K::PrefSet:
+            if (a[2] == "int") PlayerPrefs::SetInt(a[1], std::atoi(a[3].c_str()));
+            if (a[2] == "float") PlayerPrefs::SetFloat(a[1], static_cast<float>(number(3)));
+            if (a[2] == "string") PlayerPrefs::SetString(a[1], a[3]);
+            break;
+        case K::Place:
+            if (GameObject* o = object(cmd, a[0])) {
+                o->transform().setPosition(Vec3(number(1), number(2), number(3)));
+                if (a.size() == 5) o->transform().setEulerAngles(Vec3(0.f, number(4), 0.f));
+            }
+            break;
+        case K::Ads:
+            for (const std::string& kv : a) check(host_.configureAds(kv));
+            break;
+        case K::Seed:
+            Random::seed(std::strtoull(a[0].c_str(), nullptr, 10));
+            break;
+        case K::Screenshot:
+            check(host_.screenshot(a[0]));
+            break;
+    }
+}
+
+ScenarioRunner::Seen ScenarioRunner::evaluate(const Condition& c) {
+    Seen s = evaluatePlain(c);
+    if (c.negated) s.held = !s.held;
+    return s;
+}
+
+ScenarioRunner::Seen ScenarioRunner::evaluatePlain(const Condition& c) {
+    using K = Condition::Kind;
+    Engine& engine = host_.engine();
+    switch (c.kind) {
+        case K::Active:
+        case K::Inactive:
+        case K::Exists:
+        case K::Missing: {
+            GameObject* o = engine.findByPath(c.path);
+            const char* state = !o ? "missing" : o->activeInHierarchy() ? "active" : "inactive";
+            bool held = false;
+            if (c.kind == K::Active) held = o && o->activeInHierarchy();
+            if (c.kind == K::Inactive) held = o && !o->activeInHierarchy();
+            if (c.kind == K::Exists) held = o != nullptr;
+            if (c.kind == K::Missing) held = o == nullptr;
+            return {held, state};
+        }
+        case K::Tappable: {
+            GameObject* o = engine.findByPath(c.path);
+            if (!o) return {false, "missing"};
+            Vec2 centre;
+            if (std::string e = host_.elementCentre(*o, centre); !e.empty()) return {false, e};
+            GameObject* hit = host_.hitTest(centre);
+            const bool held = hit == o || (hit && hit->transform().isChildOf(&o->transform()));
+            return {held, hit ? "reaches " + hit->path() : std::string("reaches nothing")};
+        }
+        case K::Text:
+        case K::Field: {
+            GameObject* o = engine.findByPath(c.path);
+            if (!o) return {false, "no object at " + c.path};
+            json v;
+            std::string error;
+            const std::string member = c.kind == K::Text ? "Text.text" : c.member;
+            if (!readMember(*o, member, v, error)) return {false, error};
+            return {compare(v, c.op, c.value, c.valueIsString || c.kind == K::Text), v};
+        }
+        case K::Scene: {
+            const int index = engine.activeScene() ? engine.activeScene()->buildIndex : -1;
+            return {compare(index, c.op, c.value, false), index};
+        }
+        case K::TimeScale:
+            return {compare(engine.time().timeScale, c.op, c.value, false),
+                    engine.time().timeScale};
+        case K::Pref: {
+            json v;
+            if (c.member == "int") v = PlayerPrefs::GetInt(c.path);
+            if (c.member == "float") v = PlayerPrefs::GetFloat(c.path);
+            if (c.member == "string") v = PlayerPrefs::GetString(c.path);
+            return {compare(v, c.op, c.value, c.valueIsString || c.member == "string"), v};
+        }
+        case K::Event: {
+            const bool sent = host_.eventSent(c.path);
+            return {sent, sent ? "sent" : "not sent"};
+        }
+        case K::Log: {
+            for (const std::string& line : logLines_)
+                if (line.find(c.path) != std::string::npos) return {true, line};
+            return {false, "no log line contains it"};
+        }
+    }
+    return {false, nullptr};
+}
+
+}  // namespace gw
