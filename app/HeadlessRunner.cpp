@@ -2,13 +2,9 @@
 
 #include <cmath>
 
-#include "app/DemoScene.h"
+#include "app/GameSession.h"
 #include "engine/core/Application.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/prefs/DataDir.h"
-#include "engine/prefs/PlayerPrefs.h"
 
 namespace gw {
 
@@ -18,19 +14,11 @@ constexpr double kDefaultSeconds = 5.0;
 }  // namespace
 
 int HeadlessRunner::run() {
-    if (options_.seedSet) Random::seed(options_.seed);
-    const std::filesystem::path dataDir =
-        options_.dataDir.empty() ? defaultDataDir() : std::filesystem::path(options_.dataDir);
-    Prefs prefs = Prefs::open(prefsFile(dataDir));
-    PlayerPrefs::use(&prefs);
-    struct Unuse {
-        ~Unuse() { PlayerPrefs::use(nullptr); }
-    } unuse;
-    Log::info("headless: settings in " + (prefs.persistent() ? prefs.file().string() : "memory"));
-    Engine engine;
-    engine.setBuildList({demoScene()});
-    if (!engine.loadScene(0)) return 1;
-
+    GameSession session(options_);
+    if (std::string error = session.boot(); !error.empty()) {
+        Log::error("headless: cannot start: " + error);
+        return 1;
+    }
     int64_t frames = 0;
     if (options_.frames)
         frames = *options_.frames;
@@ -39,8 +27,8 @@ int HeadlessRunner::run() {
             std::llround(options_.seconds.value_or(kDefaultSeconds) / options_.frameTime));
     Log::info("headless: running " + std::to_string(frames) + " frames");
     for (int64_t i = 0; i < frames && !Application::quitRequested(); ++i)
-        engine.tick(options_.frameTime);
-    Log::info("headless: stopped at frame " + std::to_string(engine.time().frameCount));
+        session.tick(options_.frameTime);
+    Log::info("headless: stopped at frame " + std::to_string(session.engine().time().frameCount));
     return 0;
 }
 

@@ -1,0 +1,38 @@
+#include "app/GameSession.h"
+
+#include "app/DemoScene.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/prefs/DataDir.h"
+#include "engine/prefs/PlayerPrefs.h"
+
+namespace gw {
+
+namespace {
+std::filesystem::path chooseDataDir(const Options& o) {
+    return o.dataDir.empty() ? defaultDataDir() : std::filesystem::path(o.dataDir);
+}
+}  // namespace
+
+GameSession::GameSession(const Options& options)
+    : options_(options), dataDir_(chooseDataDir(options)), prefs_(Prefs::open(prefsFile(dataDir_))) {
+    if (options.seedSet) Random::seed(options.seed);
+    PlayerPrefs::use(&prefs_);
+    Log::info("session: settings in " + (prefs_.persistent() ? prefs_.file().string() : "memory"));
+    engine_ = std::make_unique<Engine>();
+    engine_->setBuildList({demoScene()});
+}
+
+GameSession::~GameSession() {
+    engine_.reset();
+    PlayerPrefs::use(nullptr);
+}
+
+std::string GameSession::boot() { return loadScene(options_.scene.value_or(0)); }
+
+std::string GameSession::loadScene(int index) {
+    if (engine_->loadScene(index)) return "";
+    return engine_->lastSceneError();
+}
+
+}  // namespace gw
