@@ -54,7 +54,9 @@ void Engine::tick(double realSeconds) {
     time_.unscaledTime += realSeconds;
     time_.time += time_.deltaTime;
 
-    for (auto& [type, s] : systems_) s->input(*this);
+    // Systems are walked by index: a system's step may create another one (a tween's completion
+    // starting the first sound), which grows the list.
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->input(*this);
     // Components new since the last frame start before their first fixed update as well.
     runStarts();
     runFixedSteps();
@@ -62,10 +64,10 @@ void Engine::tick(double realSeconds) {
     runUpdates();
     scheduler_.resumeTimed(clock());
     runLateUpdates();
-    for (auto& [type, s] : systems_) s->lateUpdate(*this);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->lateUpdate(*this);
     endOfFrame();
     inFrame_ = false;
-    for (auto& [type, s] : systems_) s->render(*this);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->render(*this);
 }
 
 void Engine::runFixedSteps() {
@@ -84,7 +86,8 @@ void Engine::runFixedSteps() {
             Component* c = updateList_[i];
             if (c && c->live_ && c->started_) c->fixedUpdate();
         }
-        for (auto& [type, s] : systems_) s->physicsStep(*this, static_cast<float>(step));
+        for (size_t i = 0; i < systems_.size(); ++i)
+            systems_[i].second->physicsStep(*this, static_cast<float>(step));
         time_.inFixedStep = false;
         steps++;
     }

@@ -17,6 +17,14 @@ struct Color {
     bool operator==(const Color&) const = default;
 };
 
+// A half-line: where it starts and the unit direction it points in (cameras make them from
+// screen points, physics casts them).
+struct Ray {
+    Vec3 origin{0.f};
+    Vec3 direction{0.f, 0.f, 1.f};
+    Vec3 point(float distance) const { return origin + direction * distance; }
+};
+
 inline constexpr float kDegToRad = 0.017453292519943295f;
 inline constexpr float kRadToDeg = 57.29577951308232f;
 

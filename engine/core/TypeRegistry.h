@@ -4,16 +4,21 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace gw {
 
 class Component;
+struct PointerEvent;
 
 // A registered component class: the name files use for it and how to make one.
 struct TypeInfo {
     std::string name;
     std::function<std::unique_ptr<Component>()> create;
+    // The class overrides onPointerDown or onPointerUp: the UI delivers pointer presses to the
+    // nearest object holding such a component, so a button's icon passes its presses up.
+    bool handlesPointer = false;
 };
 
 // Every component class registers itself here once (GW_COMPONENT in its .cpp), so scenes,
@@ -22,7 +27,8 @@ class TypeRegistry {
 public:
     static TypeRegistry& instance();
 
-    const TypeInfo& add(std::string name, std::function<std::unique_ptr<Component>()> create);
+    const TypeInfo& add(std::string name, std::function<std::unique_ptr<Component>()> create,
+                        bool handlesPointer = false);
     const TypeInfo* find(std::string_view name) const;
     std::vector<const TypeInfo*> all() const;
 
@@ -31,11 +37,31 @@ private:
 };
 
 namespace detail {
+// Whether T (or a base between T and Component) overrides a pointer hook. Name lookup of
+// &T::hook finds Component's own member unless a class on the way declares it; an override
+// declared private cannot be named here at all, which also means T declares it.
+template <class T>
+constexpr bool overridesPointerDown() {
+    if constexpr (requires { &T::onPointerDown; })
+        return !std::is_same_v<decltype(&T::onPointerDown),
+                               void (Component::*)(const PointerEvent&)>;
+    else
+        return true;
+}
+template <class T>
+constexpr bool overridesPointerUp() {
+    if constexpr (requires { &T::onPointerUp; })
+        return !std::is_same_v<decltype(&T::onPointerUp), void (Component::*)(const PointerEvent&)>;
+    else
+        return true;
+}
+
 template <class T>
 struct TypeRegistrar {
     explicit TypeRegistrar(const char* name) {
-        T::staticTypeInfoPtr() =
-            &TypeRegistry::instance().add(name, [] { return std::make_unique<T>(); });
+        T::staticTypeInfoPtr() = &TypeRegistry::instance().add(
+            name, [] { return std::make_unique<T>(); },
+            overridesPointerDown<T>() || overridesPointerUp<T>());
     }
 };
 }  // namespace detail

@@ -1,0 +1,7 @@
+#include "engine/ui/EventTrigger.h"
+
+namespace gw {
+
+GW_COMPONENT(EventTrigger);
+
+}  // namespace gw

@@ -1,0 +1,244 @@
+#include "engine/ui/UiInput.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiRaycaster.h"
+#include "engine/ui/UiSpace.h"
+
+namespace gw {
+
+namespace {
+
+std::string lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// Components of the receiver taken before any runs, so handlers may change the object.
+std::vector<Ref<Component>> pointerHandlers(const GameObject& receiver) {
+    std::vector<Ref<Component>> out;
+    for (const auto& c : receiver.components())
+        if (c->type().handlesPointer) out.emplace_back(c.get());
+    return out;
+}
+
+std::vector<Ref<Selectable>> selectables(const GameObject& receiver) {
+    std::vector<Ref<Selectable>> out;
+    for (Selectable* s : receiver.getComponents<Selectable>()) out.emplace_back(s);
+    return out;
+}
+
+}  // namespace
+
+UiInput::UiInput(Engine& engine) : engine_(engine) {}
+
+void UiInput::pointerDown(int id, float x, float y, int button) {
+    queue_.push_back({Fed::Kind::Down, id, {x, y}, button, {}, false});
+}
+
+void UiInput::pointerMove(int id, float x, float y) {
+    queue_.push_back({Fed::Kind::Move, id, {x, y}, 0, {}, false});
+}
+
+void UiInput::pointerUp(int id) {
+    queue_.push_back({Fed::Kind::Up, id, {}, 0, {}, false});
+}
+
+void UiInput::key(std::string_view name, bool down) {
+    queue_.push_back({Fed::Kind::Key, 0, {}, 0, lower(name), down});
+}
+
+void UiInput::setAxis(std::string_view name, float value) {
+    axes_[std::string(name)] = value;
+}
+
+void UiInput::setScreenSize(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        Log::error("UiInput: screen size " + std::to_string(width) + " x " +
+                   std::to_string(height) + " refused; it stays " +
+                   std::to_string(int(screenSize_.x)) + " x " + std::to_string(int(screenSize_.y)));
+        return;
+    }
+    screenSize_ = {float(width), float(height)};
+}
+
+void UiInput::input(Engine&) {
+    primaryWentDown_ = primaryWentUp_ = false;
+    keysDown_.clear();
+    keysUp_.clear();
+    // Events that handlers feed while these are applied wait for the next frame.
+    const std::vector<Fed> batch = std::move(queue_);
+    queue_.clear();
+    for (const Fed& f : batch) apply(f);
+}
+
+void UiInput::apply(const Fed& f) {
+    switch (f.kind) {
+        case Fed::Kind::Down:
+            applyDown(f.id, f.position, f.button);
+            break;
+        case Fed::Kind::Move:
+            applyMove(f.id, f.position);
+            break;
+        case Fed::Kind::Up:
+            applyUp(f.id);
+            break;
+        case Fed::Kind::Key:
+            applyKey(f.key, f.keyDown);
+            break;
+    }
+}
+
+PointerEvent UiInput::eventOf(int id, const Pointer& p) const {
+    return {id, p.position, p.pressPosition, p.button};
+}
+
+void UiInput::applyDown(int id, Vec2 position, int button) {
+    Pointer& p = pointers_[id];
+    if (p.down) {
+        Log::warning("UiInput: pointer " + std::to_string(id) +
+                     " went down again without coming up; taken as a move");
+        applyMove(id, position);
+        return;
+    }
+    p = Pointer{true, button, position, position, {}};
+    if (primaryId_ < 0) {
+        primaryId_ = id;
+        primaryButton_ = button;
+        primaryWentDown_ = true;
+    }
+    if (primaryId_ == id) primaryPosition_ = position;
+    GameObject* receiver = UiRaycaster::receiverAt(engine_, position);
+    p.pressed = receiver;
+    if (receiver) deliverDown(*receiver, eventOf(id, p));
+}
+
+void UiInput::applyMove(int id, Vec2 position) {
+    Pointer& p = pointers_[id];
+    p.position = position;
+    // With no pointer primary, a hovering mouse still moves the game's pointer position.
+    if (primaryId_ == id || primaryId_ < 0) primaryPosition_ = position;
+    if (p.down && p.pressed) deliverDrag(*p.pressed, eventOf(id, p));
+}
+
+void UiInput::applyUp(int id) {
+    auto it = pointers_.find(id);
+    if (it == pointers_.end() || !it->second.down) {
+        Log::warning("UiInput: pointer " + std::to_string(id) + " came up without going down");
+        return;
+    }
+    Pointer& p = it->second;
+    p.down = false;
+    if (primaryId_ == id) {
+        primaryId_ = -1;
+        primaryWentUp_ = true;
+    }
+    const PointerEvent e = eventOf(id, p);
+    const Ref<GameObject> pressed = p.pressed;
+    p.pressed = nullptr;
+    if (!pressed) return;
+    deliverUp(*pressed, e);
+    // The release handlers may have hidden or destroyed it; then there is nothing to click.
+    if (pressed && UiRaycaster::receiverAt(engine_, e.position) == pressed.get())
+        deliverClick(*pressed, e);
+}
+
+void UiInput::applyKey(const std::string& name, bool down) {
+    const bool held = keysHeld_.contains(name);
+    if (down && !held) {
+        keysHeld_.insert(name);
+        keysDown_.insert(name);
+    } else if (!down && held) {
+        keysHeld_.erase(name);
+        keysUp_.insert(name);
+    }
+}
+
+void UiInput::deliverDown(GameObject& receiver, const PointerEvent& e) {
+    for (const Ref<Component>& c : pointerHandlers(receiver))
+        if (c && c->isActiveAndEnabled()) c->onPointerDown(e);
+}
+
+void UiInput::deliverUp(GameObject& receiver, const PointerEvent& e) {
+    for (const Ref<Component>& c : pointerHandlers(receiver))
+        if (c && c->isActiveAndEnabled()) c->onPointerUp(e);
+}
+
+void UiInput::deliverDrag(GameObject& receiver, const PointerEvent& e) {
+    for (const Ref<Selectable>& s : selectables(receiver))
+        if (s && s->isActiveAndEnabled()) s->onPointerDrag(e);
+}
+
+void UiInput::deliverClick(GameObject& receiver, const PointerEvent& e) {
+    for (const Ref<Selectable>& s : selectables(receiver))
+        if (s && s->isActiveAndEnabled()) s->onPointerClick(e);
+}
+
+bool UiInput::isPointerDown(int id) const {
+    auto it = pointers_.find(id);
+    return it != pointers_.end() && it->second.down;
+}
+
+std::optional<Vec2> UiInput::pointerPosition(int id) const {
+    auto it = pointers_.find(id);
+    if (it == pointers_.end()) return std::nullopt;
+    return it->second.position;
+}
+
+int UiInput::pointersDown() const {
+    return int(std::count_if(pointers_.begin(), pointers_.end(),
+                             [](const auto& kv) { return kv.second.down; }));
+}
+
+bool UiInput::keyHeld(std::string_view name) const {
+    return keysHeld_.contains(lower(name));
+}
+
+bool UiInput::keyWentDown(std::string_view name) const {
+    return keysDown_.contains(lower(name));
+}
+
+bool UiInput::keyWentUp(std::string_view name) const {
+    return keysUp_.contains(lower(name));
+}
+
+float UiInput::axis(std::string_view name) const {
+    auto either = [this](const char* a, const char* b) { return keyHeld(a) || keyHeld(b); };
+    float v = 0.f;
+    if (name == "Horizontal") v = float(either("right", "d")) - float(either("left", "a"));
+    if (name == "Vertical") v = float(either("up", "w")) - float(either("down", "s"));
+    if (auto it = axes_.find(name); it != axes_.end()) v += it->second;
+    return std::clamp(v, -1.f, 1.f);
+}
+
+GameObject* UiInput::raycast(Vec2 screenPoint) const {
+    return UiRaycaster::raycast(engine_, screenPoint);
+}
+
+GameObject* UiInput::receiverAt(Vec2 screenPoint) const {
+    return UiRaycaster::receiverAt(engine_, screenPoint);
+}
+
+Vec2 UiInput::screenCenterOf(const GameObject& object) {
+    const UiSpace s = UiSpace::of(object);
+    return s.toScreenPoint(s.rect.center());
+}
+
+bool UiInput::reaches(const GameObject& object) const {
+    if (!object.activeInHierarchy()) return false;
+    const Vec2 centre = screenCenterOf(object);
+    const GameObject* hit = raycast(centre);
+    if (!hit) return false;
+    const Transform& a = hit->transform();
+    const Transform& b = object.transform();
+    if (a.isChildOf(&b) || b.isChildOf(&a)) return true;
+    const GameObject* receiver = UiRaycaster::receiverFor(hit);
+    return receiver && receiver == UiRaycaster::receiverFor(&object);
+}
+
+}  // namespace gw
