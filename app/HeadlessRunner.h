@@ -12,6 +12,7 @@ public:
     int run();
 
 private:
+    int runScenario();
     const Options& options_;
 };
 

@@ -24,15 +24,17 @@ public:
     virtual std::string boot() = 0;
     virtual std::string loadScene(int index) = 0;
 
-    // Pointer 0 (the mouse, the first touch) in screen pixels, and keys by name.
+    // Pointer 0 (the mouse, the first touch) in screen pixels from the top-left corner, and
+    // keys by name.
     virtual std::string pointerDown(const Vec2& screen) = 0;
     virtual std::string pointerMove(const Vec2& screen) = 0;
     virtual std::string pointerUp() = 0;
     virtual std::string key(const std::string& name, bool down) = 0;
     // The screen position of a UI element's centre; "" or why it has none.
     virtual std::string elementCentre(GameObject& element, Vec2& screen) = 0;
-    // The UI element a pointer at `screen` would reach, or null.
-    virtual GameObject* hitTest(const Vec2& screen) = 0;
+    // Whether a press at the element's centre reaches it; if not, `instead` says what it
+    // reaches.
+    virtual bool reaches(GameObject& element, std::string& instead) = 0;
     // Moves a slider to `value` as a drag would (its notification fires on a change).
     virtual std::string slide(GameObject& slider, float value) = 0;
 

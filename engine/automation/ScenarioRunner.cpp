@@ -86,10 +86,8 @@ GameObject* ScenarioRunner::object(const Command& cmd, const std::string& path) 
 std::string ScenarioRunner::tapThrough(GameObject& target, bool down, bool up) {
     Vec2 centre;
     if (std::string e = host_.elementCentre(target, centre); !e.empty()) return e;
-    GameObject* hit = host_.hitTest(centre);
-    if (hit != &target && !(hit && hit->transform().isChildOf(&target.transform())))
-        return "the pointer at the centre of " + target.path() + " reaches " +
-               (hit ? hit->path() : std::string("nothing"));
+    if (std::string instead; !host_.reaches(target, instead))
+        return "the pointer at the centre of " + target.path() + " reaches " + instead;
     if (down) {
         if (std::string e = host_.pointerDown(centre); !e.empty()) return e;
         host_.step();
@@ -224,9 +222,9 @@ ScenarioRunner::Seen ScenarioRunner::evaluatePlain(const Condition& c) {
             if (!o) return {false, "missing"};
             Vec2 centre;
             if (std::string e = host_.elementCentre(*o, centre); !e.empty()) return {false, e};
-            GameObject* hit = host_.hitTest(centre);
-            const bool held = hit == o || (hit && hit->transform().isChildOf(&o->transform()));
-            return {held, hit ? "reaches " + hit->path() : std::string("reaches nothing")};
+            std::string instead;
+            if (host_.reaches(*o, instead)) return {true, "reaches " + c.path};
+            return {false, "reaches " + instead};
         }
         case K::Text:
         case K::Field: {

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/GameSession.h"
+#include "engine/automation/AutomationHost.h"
+
+namespace gw {
+
+class UiInput;
+
+// The scenario driver's view of a headless game session: frames on the virtual clock, the
+// UI's pointer and keys, and the simulated outside world.
+class HeadlessHost final : public AutomationHost {
+public:
+    explicit HeadlessHost(GameSession& session);
+
+    Engine& engine() override { return session_.engine(); }
+    double frameTime() const override { return session_.options().frameTime; }
+    void step() override { session_.tick(frameTime()); }
+    std::string boot() override { return session_.boot(); }
+    std::string loadScene(int index) override { return session_.loadScene(index); }
+
+    std::string pointerDown(const Vec2& screen) override;
+    std::string pointerMove(const Vec2& screen) override;
+    std::string pointerUp() override;
+    std::string key(const std::string& name, bool down) override;
+    std::string elementCentre(GameObject& element, Vec2& screen) override;
+    bool reaches(GameObject& element, std::string& instead) override;
+    std::string slide(GameObject& slider, float value) override;
+
+    std::string configureAds(const std::string& setting) override;
+    bool eventSent(const std::string& name) override;
+    std::string screenshot(const std::string& file) override;
+
+private:
+    UiInput& ui();
+    // Scenario positions count from the top-left corner; the UI's from the bottom-left.
+    Vec2 toUi(const Vec2& topLeft);
+    Vec2 fromUi(const Vec2& bottomLeft);
+
+    GameSession& session_;
+};
+
+}  // namespace gw
