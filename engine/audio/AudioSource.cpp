@@ -1,0 +1,117 @@
+#include "engine/audio/AudioSource.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace gw {
+
+GW_COMPONENT(AudioSource);
+
+namespace {
+constexpr float kMaxPitch = 3.f;
+// Frames of 1/60 s add up to a clip's length only to within rounding.
+constexpr double kEndSlack = 1e-9;
+}  // namespace
+
+void AudioSource::fields(Fields& f) {
+    Component::fields(f);
+    f.asset("clip", clip, AssetKind::Sound);
+    f("volume", volume_)("pitch", pitch_)("loop", loop)("playOnAwake", playOnAwake)("mute", mute);
+}
+
+void AudioSource::awake() {
+    // Files may hold values out of range; they read as the nearest allowed one.
+    setVolume(volume_);
+    setPitch(pitch_);
+    engine().system<AudioSystem>().add(this);
+}
+
+void AudioSource::onEnable() {
+    if (playOnAwake && !clip.path.empty()) play();
+}
+
+void AudioSource::onDisable() {
+    stop();
+}
+
+void AudioSource::onDestroy() {
+    if (auto* sys = engine().findSystem<AudioSystem>()) sys->remove(this);
+}
+
+void AudioSource::setVolume(float v) {
+    volume_ = std::clamp(v, 0.f, 1.f);
+    if (voice_) engine().system<AudioSystem>().backend().apply(voice_, settings());
+}
+
+void AudioSource::setPitch(float p) {
+    pitch_ = std::clamp(p, -kMaxPitch, kMaxPitch);
+    if (voice_) engine().system<AudioSystem>().backend().apply(voice_, settings());
+}
+
+VoiceSettings AudioSource::settings() const {
+    return {volume_, pitch_, loop, mute};
+}
+
+const AudioClip* AudioSource::loadedClip() {
+    if (clip.path.empty()) return nullptr;
+    return engine().system<AudioSystem>().clip(clip.path, gameObject().path());
+}
+
+void AudioSource::play() {
+    if (!isActiveAndEnabled()) {
+        Log::warning("AudioSource " + gameObject().path() + ": cannot play while disabled");
+        return;
+    }
+    if (clip.path.empty() && !warnedNoClip_) {
+        warnedNoClip_ = true;
+        Log::warning("AudioSource " + gameObject().path() + ": play() with no clip set");
+    }
+    const AudioClip* c = loadedClip();
+    if (!c) return;
+    stop();
+    Engine& e = engine();
+    voice_ = e.system<AudioSystem>().backend().start(*c, settings());
+    playing_ = true;
+    time_ = 0.0;
+    startFrame_ = e.inFrame() ? e.time().frameCount : 0;
+    playCount_++;
+}
+
+void AudioSource::stop() {
+    if (!playing_) return;
+    finish();
+}
+
+void AudioSource::finish() {
+    if (voice_) engine().system<AudioSystem>().backend().stop(voice_);
+    voice_ = 0;
+    playing_ = false;
+    time_ = 0.0;
+}
+
+void AudioSource::advance(double dt, uint64_t frame) {
+    if (!playing_ || frame == startFrame_) return;
+    AudioBackend& backend = engine().system<AudioSystem>().backend();
+    time_ += dt * std::fabs(pitch_);
+    const AudioClip* c = loadedClip();
+    const bool known = c && c->lengthKnown();
+    if (known && time_ + kEndSlack >= c->length()) {
+        if (!loop || c->length() <= 0.0) {
+            finish();
+            return;
+        }
+        time_ = std::fmod(time_, c->length());
+    }
+    if (!loop && voice_ && backend.finished(voice_)) {
+        finish();
+        return;
+    }
+    if (voice_) backend.apply(voice_, settings());
+}
+
+}  // namespace gw
