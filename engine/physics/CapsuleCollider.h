@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace gw {
+
+// A capsule around `center`, `height` end to end (caps included) along `direction`
+// (0 = x, 1 = y, 2 = z).
+class CapsuleCollider final : public Collider {
+    GW_COMPONENT_DECL(CapsuleCollider)
+
+public:
+    Vec3 center{0.f};
+    float radius = 0.5f;  // m
+    float height = 2.f;   // m
+    int32_t direction = 1;
+
+    void fields(Fields& f) override {
+        Collider::fields(f);
+        f("center", center)("radius", radius)("height", height)("direction", direction);
+    }
+    ShapeDesc shape() const override;
+};
+
+}  // namespace gw

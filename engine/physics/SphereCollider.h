@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace gw {
+
+// A ball of `radius` around `center`; it grows with the largest axis of the object's scale.
+class SphereCollider final : public Collider {
+    GW_COMPONENT_DECL(SphereCollider)
+
+public:
+    Vec3 center{0.f};
+    float radius = 0.5f;  // m
+
+    void fields(Fields& f) override {
+        Collider::fields(f);
+        f("center", center)("radius", radius);
+    }
+    ShapeDesc shape() const override;
+};
+
+}  // namespace gw

@@ -1,0 +1,265 @@
+#include "engine/physics2d/internal/Box2DScene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/internal/Triangulate.h"
+
+namespace gw::physics2d_detail {
+
+namespace {
+
+constexpr float kMinHalfExtent = 0.005f;
+// Box2D merges corners closer than half its linear slop, so shorter edges would collapse.
+constexpr float kMinEdge = 2.f * b2_linearSlop;
+
+b2Vec2 toB2(const Vec2& v) {
+    return {v.x, v.y};
+}
+
+uint64_t keyOf(uint32_t a, uint32_t b) {
+    return a < b ? (uint64_t(a) << 32 | b) : (uint64_t(b) << 32 | a);
+}
+
+Entry2D* entryOf(b2Fixture* f) {
+    return reinterpret_cast<Entry2D*>(f->GetUserData().pointer);
+}
+
+// The turn of an object about the z axis, from where its x axis points.
+float angleOf(const Transform& t) {
+    const Vec3 x = t.rotation() * Vec3(1.f, 0.f, 0.f);
+    return std::atan2(x.y, x.x);
+}
+
+bool sturdy(const std::array<Vec2, 3>& tri) {
+    for (int i = 0; i < 3; ++i)
+        if (glm::distance(tri[i], tri[(i + 1) % 3]) < kMinEdge) return false;
+    return true;
+}
+
+class PointQuery final : public b2QueryCallback {
+public:
+    explicit PointQuery(const b2Vec2& p) : point_(p) {}
+    bool ReportFixture(b2Fixture* fixture) override {
+        if (fixture->TestPoint(point_)) {
+            Entry2D* e = entryOf(fixture);
+            if (std::find(found.begin(), found.end(), e) == found.end()) found.push_back(e);
+        }
+        return true;
+    }
+    std::vector<Entry2D*> found;
+
+private:
+    b2Vec2 point_;
+};
+
+}  // namespace
+
+Box2DScene::Box2DScene(Engine&) : world_(b2Vec2(0.f, 0.f)) {
+    world_.SetContactListener(this);
+}
+
+Box2DScene::~Box2DScene() {
+    world_.SetContactListener(nullptr);
+    for (auto& e : entries_) e->collider->entry_ = nullptr;
+}
+
+void Box2DScene::add(Collider2D& c) {
+    auto e = std::make_unique<Entry2D>();
+    e->collider = &c;
+    e->id = nextId_++;
+    c.entry_ = e.get();
+    entries_.push_back(std::move(e));
+}
+
+void Box2DScene::remove(Collider2D& c) {
+    Entry2D* e = c.entry_;
+    if (!e) return;
+    if (e->body) world_.DestroyBody(e->body);
+    std::erase_if(touching_, [id = e->id](const auto& kv) {
+        return uint32_t(kv.first >> 32) == id || uint32_t(kv.first) == id;
+    });
+    c.entry_ = nullptr;
+    std::erase_if(entries_, [e](const auto& p) { return p.get() == e; });
+}
+
+void Box2DScene::build(Entry2D& e) {
+    if (e.body) world_.DestroyBody(e.body);
+    e.built = true;
+    const Collider2D& c = *e.collider;
+    const Transform& t = c.transform();
+    e.applied = c.shape();
+    e.appliedPoints = e.applied.points ? *e.applied.points : std::vector<Vec2>{};
+    e.appliedScale = Vec2(t.lossyScale());
+    e.poseStamp = t.worldVersion();
+    // A body that code moves about: dynamic so Box2D pairs it with the others, but with
+    // no gravity, no sleep and only sensors, so it never moves by itself.
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.gravityScale = 0.f;
+    def.allowSleep = false;
+    def.fixedRotation = true;
+    def.position = toB2(Vec2(t.position()));
+    def.angle = angleOf(t);
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&e);
+    e.body = world_.CreateBody(&def);
+    addFixtures(e);
+}
+
+void Box2DScene::addFixtures(Entry2D& e) {
+    const Vec2 s = e.appliedScale;
+    const Shape2D& shape = e.applied;
+    b2FixtureDef fd;
+    fd.isSensor = true;
+    fd.density = 1.f;
+    fd.userData.pointer = reinterpret_cast<uintptr_t>(&e);
+    switch (shape.kind) {
+        case Shape2D::Kind::Box: {
+            const Vec2 half = glm::max(glm::abs(shape.size * s) * 0.5f, Vec2(kMinHalfExtent));
+            b2PolygonShape box;
+            box.SetAsBox(half.x, half.y, toB2(shape.offset * s), 0.f);
+            fd.shape = &box;
+            e.body->CreateFixture(&fd);
+            return;
+        }
+        case Shape2D::Kind::Circle: {
+            b2CircleShape circle;
+            circle.m_p = toB2(shape.offset * s);
+            circle.m_radius = std::max(
+                std::abs(shape.radius) * std::max(std::abs(s.x), std::abs(s.y)), kMinHalfExtent);
+            fd.shape = &circle;
+            e.body->CreateFixture(&fd);
+            return;
+        }
+        case Shape2D::Kind::Polygon:
+            break;
+    }
+    const std::string where = e.collider->gameObject().path() + ": " + e.collider->type().name;
+    if (e.appliedPoints.size() < 3) {
+        Log::error(where + ": an outline needs at least 3 points, it has " +
+                   std::to_string(e.appliedPoints.size()));
+        return;
+    }
+    std::vector<Vec2> outline;
+    outline.reserve(e.appliedPoints.size());
+    for (const Vec2& p : e.appliedPoints) outline.push_back((p + shape.offset) * s);
+    // Box2D polygons are convex and small, so the outline goes in as triangles.
+    int added = 0;
+    for (const auto& tri : triangulate(outline)) {
+        if (!sturdy(tri)) continue;
+        const b2Vec2 corners[3] = {toB2(tri[0]), toB2(tri[1]), toB2(tri[2])};
+        b2PolygonShape piece;
+        piece.Set(corners, 3);
+        fd.shape = &piece;
+        e.body->CreateFixture(&fd);
+        added++;
+    }
+    if (added == 0) Log::error(where + ": the outline encloses no area");
+}
+
+void Box2DScene::follow(Entry2D& e) {
+    const Transform& t = e.collider->transform();
+    const uint64_t stamp = t.worldVersion();
+    if (stamp == e.poseStamp) return;
+    if (Vec2(t.lossyScale()) != e.appliedScale) {
+        build(e);
+        return;
+    }
+    e.poseStamp = stamp;
+    e.body->SetTransform(toB2(Vec2(t.position())), angleOf(t));
+}
+
+void Box2DScene::prepare() {
+    for (auto& e : entries_) {
+        const Shape2D now = e->collider->shape();
+        const bool same =
+            e->built && now == e->applied && (!now.points || *now.points == e->appliedPoints);
+        if (same)
+            follow(*e);
+        else
+            build(*e);
+    }
+}
+
+void Box2DScene::step(float dt) {
+    prepare();
+    world_.Step(dt, 1, 1);
+    std::vector<Begun> begun;
+    begun.swap(begun_);
+    deliver(begun);
+}
+
+void Box2DScene::BeginContact(b2Contact* contact) {
+    Entry2D* a = entryOf(contact->GetFixtureA());
+    Entry2D* b = entryOf(contact->GetFixtureB());
+    if (!a || !b || a == b) return;
+    if (a->id > b->id) std::swap(a, b);
+    // Several fixtures of one outline may touch: the pair begins with the first of them.
+    if (++touching_[keyOf(a->id, b->id)] == 1)
+        begun_.push_back({a->collider, b->collider, a->id, b->id});
+}
+
+void Box2DScene::EndContact(b2Contact* contact) {
+    const Entry2D* a = entryOf(contact->GetFixtureA());
+    const Entry2D* b = entryOf(contact->GetFixtureB());
+    if (!a || !b || a == b) return;
+    auto it = touching_.find(keyOf(a->id, b->id));
+    if (it != touching_.end() && --it->second <= 0) touching_.erase(it);
+}
+
+bool Box2DScene::registered(const Ref<Collider2D>& c, uint32_t id) {
+    const Collider2D* p = c.get();
+    return p && p->entry_ && p->entry_->id == id;
+}
+
+void Box2DScene::deliver(const std::vector<Begun>& begun) {
+    for (const Begun& ev : begun) {
+        for (int side = 0; side < 2; ++side) {
+            auto live = [&ev] { return registered(ev.a, ev.idA) && registered(ev.b, ev.idB); };
+            if (!live()) break;
+            Collider2D& self = side == 0 ? *ev.a.get() : *ev.b.get();
+            Collider2D& other = side == 0 ? *ev.b.get() : *ev.a.get();
+            std::vector<Ref<Component>> components;
+            for (const auto& c : self.gameObject().components()) components.emplace_back(c.get());
+            for (const Ref<Component>& ref : components) {
+                Component* c = ref.get();
+                if (!c || !c->isActiveAndEnabled()) continue;
+                if (!live()) break;
+                c->onTriggerEnter2D(other);
+            }
+        }
+    }
+}
+
+bool Box2DScene::contains(Entry2D& entry, const Vec2& point) {
+    prepare();
+    if (!entry.body) return false;
+    for (const b2Fixture* f = entry.body->GetFixtureList(); f; f = f->GetNext())
+        if (f->TestPoint(toB2(point))) return true;
+    return false;
+}
+
+std::vector<Collider2D*> Box2DScene::overlapPoint(const Vec2& point) {
+    prepare();
+    PointQuery query(toB2(point));
+    b2AABB box;
+    box.lowerBound = toB2(point - Vec2(1e-3f));
+    box.upperBound = toB2(point + Vec2(1e-3f));
+    world_.QueryAABB(&query, box);
+    std::vector<Entry2D*>& found = query.found;
+    std::sort(found.begin(), found.end(), [](const Entry2D* x, const Entry2D* y) {
+        const float zx = x->collider->transform().position().z;
+        const float zy = y->collider->transform().position().z;
+        return zx != zy ? zx < zy : x->id > y->id;
+    });
+    std::vector<Collider2D*> out;
+    out.reserve(found.size());
+    for (const Entry2D* e : found) out.push_back(e->collider);
+    return out;
+}
+
+}  // namespace gw::physics2d_detail

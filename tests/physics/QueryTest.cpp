@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "PhysicsFixture.h"
+#include "engine/physics/SphereCollider.h"
+
+namespace gw::test {
+namespace {
+
+class QueryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ground = addGround(engine)->getComponent<BoxCollider>();
+        GameObject* zone = addBox(engine, "Zone", {0.f, 1.f, 0.f}, Vec3(2.f), 0.f);
+        trigger = zone->getComponent<BoxCollider>();
+        trigger->isTrigger = true;
+        GameObject* crate = addBox(engine, "Crate", {10.f, 0.5f, 0.f}, Vec3(1.f), 0.f);
+        crate->setLayer(3);
+        crateCollider = crate->getComponent<BoxCollider>();
+    }
+
+    PhysicsWorld& world() { return engine.system<PhysicsWorld>(); }
+
+    Engine engine;
+    BoxCollider* ground = nullptr;
+    BoxCollider* trigger = nullptr;
+    BoxCollider* crateCollider = nullptr;
+};
+
+TEST_F(QueryTest, ARayReportsTheNearestColliderItsPointNormalAndDistance) {
+    struct Case {
+        const char* what;
+        Vec3 origin;
+        uint32_t layers;
+        QueryTriggers triggers;
+        Collider* expected;
+        float distance;
+    };
+    const Case cases[] = {
+        {"the ground", {5.f, 10.f, 0.f}, kAllLayers, QueryTriggers::Collide, ground, 10.f},
+        {"a trigger", {0.f, 10.f, 0.f}, kAllLayers, QueryTriggers::Collide, trigger, 8.f},
+        {"past an ignored trigger",
+         {0.f, 10.f, 0.f},
+         kAllLayers,
+         QueryTriggers::Ignore,
+         ground,
+         10.f},
+        {"a crate on layer 3",
+         {10.f, 10.f, 0.f},
+         kAllLayers,
+         QueryTriggers::Collide,
+         crateCollider,
+         9.f},
+        {"past a masked-out layer",
+         {10.f, 10.f, 0.f},
+         ~(1u << 3),
+         QueryTriggers::Collide,
+         ground,
+         10.f},
+    };
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        ASSERT_TRUE(world().raycast(c.origin, {0.f, -2.f, 0.f}, hit, 100.f, c.layers, c.triggers))
+            << c.what;
+        EXPECT_EQ(hit.collider, c.expected) << c.what;
+        EXPECT_NEAR(hit.distance, c.distance, 1e-3f) << c.what;
+        EXPECT_NEAR(glm::distance(hit.point, c.origin - Vec3(0.f, c.distance, 0.f)), 0.f, 1e-3f)
+            << c.what;
+        EXPECT_NEAR(hit.normal.y, 1.f, 1e-4f) << c.what;
+    }
+    RaycastHit hit;
+    EXPECT_FALSE(world().raycast({5.f, 10.f, 0.f}, {0.f, -1.f, 0.f}, hit, 5.f)) << "too short";
+    EXPECT_FALSE(world().raycast({5.f, 10.f, 0.f}, {0.f, 1.f, 0.f}, hit)) << "pointing away";
+}
+
+TEST_F(QueryTest, ARayNamesTheChildColliderOfABodyAndTheBody) {
+    GameObject* root = engine.createObject("Crane");
+    root->transform().setPosition({-10.f, 5.f, 0.f});
+    auto* rb = root->addComponent<Rigidbody>();
+    rb->isKinematic = true;
+    root->addComponent<BoxCollider>();
+    GameObject* bucket = engine.createObject("Bucket", &root->transform());
+    bucket->transform().setLocalPosition({0.f, 0.f, 3.f});
+    auto* sphere = bucket->addComponent<SphereCollider>();
+    RaycastHit hit;
+    ASSERT_TRUE(world().raycast({-10.f, 20.f, 3.f}, {0.f, -1.f, 0.f}, hit));
+    EXPECT_EQ(hit.collider, sphere);
+    EXPECT_EQ(hit.rigidbody, rb);
+    EXPECT_NEAR(hit.point.y, 5.5f, 1e-3f);
+}
+
+TEST_F(QueryTest, AnOverlapBoxFindsWhatItTouchesInAStableOrder) {
+    GameObject* box = addBox(engine, "Box", {2.5f, 0.5f, 0.f}, Vec3(1.f), 1.f);
+    // The probe reaches from x = 0.9 into the zone (to x = 1) and the box (from x = 2).
+    const auto found = world().overlapBox({1.5f, 0.5f, 0.f}, Vec3(0.6f, 0.4f, 0.6f));
+    EXPECT_EQ(found, (std::vector<Collider*>{trigger, box->getComponent<BoxCollider>()}));
+    EXPECT_EQ(world().overlapBox({1.5f, 0.5f, 0.f}, Vec3(0.6f, 0.4f, 0.6f),
+                                 Quat(1.f, 0.f, 0.f, 0.f), kAllLayers, QueryTriggers::Ignore),
+              std::vector<Collider*>{box->getComponent<BoxCollider>()});
+    EXPECT_TRUE(world().overlapBox({30.f, 5.f, 0.f}, Vec3(1.f)).empty());
+}
+
+}  // namespace
+}  // namespace gw::test

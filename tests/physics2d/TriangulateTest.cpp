@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/physics2d/internal/Triangulate.h"
+
+namespace gw::physics2d_detail {
+namespace {
+
+float area(const std::array<Vec2, 3>& t) {
+    return 0.5f * ((t[1].x - t[0].x) * (t[2].y - t[0].y) - (t[1].y - t[0].y) * (t[2].x - t[0].x));
+}
+
+TEST(TriangulateTest, OutlinesOfEitherWindingBecomeCounterClockwiseTrianglesOfTheSameArea) {
+    struct Case {
+        const char* name;
+        std::vector<Vec2> outline;
+        float area;
+    };
+    const Case cases[] = {
+        {"square", {{0, 0}, {2, 0}, {2, 2}, {0, 2}}, 4.f},
+        {"square clockwise", {{0, 0}, {0, 2}, {2, 2}, {2, 0}}, 4.f},
+        {"L", {{-1, -1}, {1, -1}, {1, 0}, {0, 0}, {0, 1}, {-1, 1}}, 3.f},
+        // A jigsaw-like tab on top of a unit square.
+        {"tab",
+         {{0, 0}, {1, 0}, {1, 1}, {0.6f, 1}, {0.6f, 1.3f}, {0.4f, 1.3f}, {0.4f, 1}, {0, 1}},
+         1.06f},
+    };
+    for (const Case& c : cases) {
+        const auto tris = triangulate(c.outline);
+        EXPECT_EQ(tris.size(), c.outline.size() - 2) << c.name;
+        float sum = 0.f;
+        for (const auto& t : tris) {
+            EXPECT_GT(area(t), 0.f) << c.name;
+            sum += area(t);
+        }
+        EXPECT_NEAR(sum, c.area, 1e-4f) << c.name;
+    }
+    EXPECT_TRUE(isConvex(cases[0].outline));
+    EXPECT_FALSE(isConvex(cases[2].outline));
+}
+
+}  // namespace
+}  // namespace gw::physics2d_detail
