@@ -1,6 +1,8 @@
 #include "app/GameSession.h"
 
-#include "app/DemoScene.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/BuildList.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/DataDir.h"
@@ -19,8 +21,13 @@ GameSession::GameSession(const Options& options)
     if (options.seedSet) Random::seed(options.seed);
     PlayerPrefs::use(&prefs_);
     Log::info("session: settings in " + (prefs_.persistent() ? prefs_.file().string() : "memory"));
+    if (!options.assetsDir.empty()) Assets::setRoot(options.assetsDir);
     engine_ = std::make_unique<Engine>();
-    engine_->setBuildList({demoScene()});
+    engine_->system<AudioSystem>().setAssetsDir(Assets::root().string());
+    std::string error;
+    std::vector<SceneEntry> scenes = loadBuildList(error);
+    if (scenes.empty()) Log::error("session: no scenes to play: " + error);
+    engine_->setBuildList(std::move(scenes));
 }
 
 GameSession::~GameSession() {

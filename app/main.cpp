@@ -4,7 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
-#include "engine/core/Log.h"
+#include "engine/assets/Validator.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -22,8 +22,11 @@ int main(int argc, char** argv) {
         std::printf("groundwork %s\n", GW_VERSION);
         return 0;
     }
+    // --validate [DIR] checks the folder given, else the one --assets names, else the built-in one.
+    if (options.validate)
+        return gw::runValidator(!options.validateDir.empty() ? options.validateDir
+                                                             : options.assetsDir);
     if (!options.headless)
-        gw::Log::info(
-            "groundwork: the desktop window is not part of this build yet; running headless");
+        std::fputs("groundwork: this build has no desktop window yet; running headless\n", stderr);
     return gw::HeadlessRunner(options).run();
 }

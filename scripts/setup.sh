@@ -8,7 +8,7 @@ packages=(
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libbullet-dev libbox2d-dev libsqlite3-dev nlohmann-json3-dev libglm-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libgl-dev fonts-dejavu-core
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libgl-dev zlib1g-dev fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri
 )
 

@@ -12,4 +12,4 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-test --output-on-failure -j "$jobs"
 
-if [ -x scripts/checks.sh ]; then bash scripts/checks.sh build-test; fi
+bash scripts/checks.sh

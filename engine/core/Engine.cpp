@@ -199,7 +199,6 @@ void Engine::destroyComponentNow(Component& c) {
     if (c.live_) disableComponent(c);
     scheduler_.stopAll(&c);
     if (c.awoken_) c.onDestroy();
-    std::erase(pendingStart_, &c);
     if (c.updateSlot_ >= 0) {
         updateList_[c.updateSlot_] = nullptr;
         c.updateSlot_ = -1;
@@ -237,6 +236,7 @@ void Engine::processDestroys() {
             if (!c->isLive()) continue;
             GameObject& o = c->gameObject();
             destroyComponentNow(*c);
+            std::erase(pendingStart_, c);  // it is freed below
             auto& list = o.components_;
             list.erase(std::find_if(list.begin(), list.end(),
                                     [c](const auto& p) { return p.get() == c; }));
@@ -252,6 +252,8 @@ void Engine::compactObjects() {
     // Queued destroys of things that went another way (a scene unload) must not outlive them.
     std::erase_if(destroyQueue_, [](GameObject* o) { return !o->isLive(); });
     std::erase_if(componentDestroyQueue_, [](Component* c) { return !c->isLive(); });
+    // One pass for a whole torn-down tree: erasing per component would be quadratic.
+    std::erase_if(pendingStart_, [](Component* c) { return !c->isLive(); });
     if (updateListDirty_) {
         std::erase(updateList_, nullptr);
         for (size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateSlot_ = static_cast<int>(i);
