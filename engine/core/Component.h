@@ -17,6 +17,7 @@ struct Collision;
 class Collider2D;
 struct PointerEvent;
 class ValidationContext;
+class Methods;
 
 // Base of every component. The engine calls the lifecycle hooks; see Engine for the frame order.
 // A component class declares itself with GW_COMPONENT_DECL(Class) in its body and
@@ -29,6 +30,8 @@ public:
     virtual const TypeInfo& type() const = 0;
     // Declares the fields that files set and copies carry, base class first.
     virtual void fields(Fields&) {}
+    // Declares the methods that scene files may wire to controls (engine/core/Methods.h).
+    virtual void methods(Methods&) {}
     // Rules beyond field types that the asset validator checks on a loaded scene or prefab
     // (a list with an entry per level, objects the component looks up by name or tag); see
     // engine/assets/ValidationContext.h. Runs on objects that were built but never woken.
