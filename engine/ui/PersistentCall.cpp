@@ -22,12 +22,26 @@ struct Resolved {
     std::string error;
 };
 
-Resolved resolve(const GameObject* target, const std::string& type, const std::string& name) {
+// The object itself answers as "GameObject": SetActive(bool), the panel switch every menu wires.
+Resolved resolveObject(GameObject* target, const std::string& name) {
+    Resolved r;
+    if (name != "SetActive") {
+        r.error = "GameObject has no method '" + name + "' that scenes may call (only SetActive)";
+        return r;
+    }
+    r.component = &target->transform();
+    r.method = {"SetActive", ArgKind::Bool,
+                [](Component& t, const CallArgument& a) { t.gameObject().setActive(a.b); }};
+    return r;
+}
+
+Resolved resolve(GameObject* target, const std::string& type, const std::string& name) {
     Resolved r;
     if (!target) {
         r.error = "no target object";
         return r;
     }
+    if (type == "GameObject") return resolveObject(target, name);
     r.component = target->getComponent(type);
     if (!r.component) {
         r.error = target->path() + " has no " + type;

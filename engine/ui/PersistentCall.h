@@ -16,7 +16,8 @@ enum class CallEvent : int32_t { Click, Down, Up, ValueChanged };
 // A call wired in the scene file from a control to a method of a component, as a scene editor
 // wires "on click: TruckController.moveInputFunc(1)". Put one on the control's object for each
 // call; they run in the order they appear. The target method is one its component declares in
-// methods(). For ValueChanged, an empty argument passes the slider's new value.
+// methods(), or "GameObject" with SetActive(true|false) for the target object itself. For
+// ValueChanged, an empty argument passes the slider's new value.
 class PersistentCall final : public Component {
     GW_COMPONENT_DECL(PersistentCall)
 
