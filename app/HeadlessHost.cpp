@@ -32,7 +32,7 @@ std::string HeadlessHost::pointerMove(const Vec2& screen) {
 }
 
 std::string HeadlessHost::pointerUp() {
-    if (!ui().isPointerDown(0)) return "pointer 0 is not down";
+    // Fed events apply in the next frame; the UI itself reports a release with no press.
     ui().pointerUp(0);
     return "";
 }
