@@ -1,0 +1,148 @@
+#include "engine/services/EventLog.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace gw {
+
+namespace {
+
+void appendJsonString(std::string& out, std::string_view text) {
+    out += '"';
+    for (const char c : text) {
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(c));
+                    out += buf;
+                } else {
+                    out += c;
+                }
+        }
+    }
+    out += '"';
+}
+
+void appendNumber(std::string& out, double value) {
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    out.append(buf, ec == std::errc() ? end : buf);
+}
+
+std::string errnoText(const char* what) {
+    return std::string(what) + ": " + std::strerror(errno);
+}
+
+// Makes a new directory entry last: the folder itself is flushed once.
+void syncFolder(const std::filesystem::path& folder) {
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return;
+    ::fsync(dir);
+    ::close(dir);
+}
+
+}  // namespace
+
+EventLog::~EventLog() {
+    close();
+}
+
+void EventLog::close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+std::string EventLog::open(const std::filesystem::path& file, AnalyticsDurability durability) {
+    close();
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    const bool existed = std::filesystem::exists(file, ec);
+    fd_ = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd_ < 0) return file.string() + ": " + errnoText("cannot be opened");
+    file_ = file;
+    durability_ = durability;
+    if (!existed) syncFolder(file.has_parent_path() ? file.parent_path() : ".");
+    return "";
+}
+
+std::string EventLog::append(const SentEvent& event) {
+    if (fd_ < 0) return "the event log is not open";
+    line_.clear();
+    line_ += "{\"name\":";
+    appendJsonString(line_, event.name);
+    line_ += ",\"game_time\":";
+    appendNumber(line_, event.gameTime);
+    line_ += ",\"wall_time\":";
+    appendJsonString(line_, event.wallTime);
+    line_ += "}\n";
+    // One write for the whole line (O_APPEND places it at the end in one piece); a short write
+    // goes on with what is left.
+    size_t done = 0;
+    while (done < line_.size()) {
+        const ssize_t n = ::write(fd_, line_.data() + done, line_.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return file_.string() + ": " + errnoText("write failed");
+        done += static_cast<size_t>(n);
+    }
+    if (durability_ == AnalyticsDurability::Sync && ::fdatasync(fd_) != 0)
+        return file_.string() + ": " + errnoText("flush to disk failed");
+    return "";
+}
+
+std::vector<SentEvent> EventLog::read(const std::filesystem::path& file) {
+    std::vector<SentEvent> events;
+    std::ifstream in(file, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = text.find('\n', start);
+        if (end == std::string::npos) break;  // cut short by a crash
+        const auto j = nlohmann::json::parse(text.begin() + static_cast<long>(start),
+                                             text.begin() + static_cast<long>(end), nullptr, false);
+        start = end + 1;
+        if (!j.is_object() || !j.contains("name")) continue;
+        events.push_back(
+            {j.value("name", ""), j.value("game_time", 0.0), j.value("wall_time", "")});
+    }
+    return events;
+}
+
+std::string EventLog::wallClockNow() {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count();
+    const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900,
+                  utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec,
+                  static_cast<int>(ms % 1000));
+    return buf;
+}
+
+}  // namespace gw
