@@ -3,6 +3,9 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/BuildList.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Application.h"
+#include "engine/services/ServicesSetup.h"
+#include "game/ads/AdsConfig.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/DataDir.h"
@@ -24,9 +27,13 @@ GameSession::GameSession(const Options& options)
     if (!options.assetsDir.empty()) Assets::setRoot(options.assetsDir);
     engine_ = std::make_unique<Engine>();
     engine_->system<AudioSystem>().setAssetsDir(Assets::root().string());
+    Application::setDebugBuild(AdsConfig::current().debugBuild);
+    const std::string services = setUpServices(
+        *engine_, {Assets::file("config/adnetwork.json"), options.ads, dataDir_});
+    if (!services.empty()) startError_ = "the simulated services: " + services;
     std::string error;
     std::vector<SceneEntry> scenes = loadBuildList(error);
-    if (scenes.empty()) Log::error("session: no scenes to play: " + error);
+    if (scenes.empty()) startError_ = "no scenes to play: " + error;
     engine_->setBuildList(std::move(scenes));
 }
 
@@ -35,7 +42,10 @@ GameSession::~GameSession() {
     PlayerPrefs::use(nullptr);
 }
 
-std::string GameSession::boot() { return loadScene(options_.scene.value_or(0)); }
+std::string GameSession::boot() {
+    if (!startError_.empty()) return startError_;
+    return loadScene(options_.scene.value_or(0));
+}
 
 std::string GameSession::loadScene(int index) {
     if (engine_->loadScene(index)) return "";

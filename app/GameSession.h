@@ -33,6 +33,7 @@ private:
     std::filesystem::path dataDir_;
     Prefs prefs_;
     std::unique_ptr<Engine> engine_;
+    std::string startError_;  // set when the session cannot start; boot() reports it
 };
 
 }  // namespace gw

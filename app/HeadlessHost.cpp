@@ -1,5 +1,7 @@
 #include "app/HeadlessHost.h"
 
+#include "engine/services/AnalyticsClient.h"
+#include "engine/services/ServicesSetup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiInput.h"
