@@ -28,8 +28,10 @@ GameSession::GameSession(const Options& options)
     engine_ = std::make_unique<Engine>();
     engine_->system<AudioSystem>().setAssetsDir(Assets::root().string());
     Application::setDebugBuild(AdsConfig::current().debugBuild);
-    const std::string services = setUpServices(
-        *engine_, {Assets::file("config/adnetwork.json"), options.ads, dataDir_});
+    // An assets folder without the ad network's behaviour file runs it on its defaults.
+    const std::filesystem::path adNetwork =
+        Assets::exists("config/adnetwork.json") ? Assets::file("config/adnetwork.json") : "";
+    const std::string services = setUpServices(*engine_, {adNetwork, options.ads, dataDir_});
     if (!services.empty()) startError_ = "the simulated services: " + services;
     std::string error;
     std::vector<SceneEntry> scenes = loadBuildList(error);
