@@ -46,6 +46,8 @@ std::string usageText() {
            "                       (default $XDG_DATA_HOME/groundwork)\n"
            "  --assets DIR         the assets folder to load (default: the built-in one)\n"
            "  --ads KEY=VALUE,...  behaviour of the simulated ad network\n"
+           "  --screenshot FILE    write a PNG of the window to FILE, then quit\n"
+           "  --after S            take the screenshot after S seconds (default 0)\n"
            "  --validate [DIR]     check every scene, prefab and resource, then exit\n"
            "  --verbose            print every log line\n"
            "  --help               show this help and exit\n"
@@ -55,6 +57,7 @@ std::string usageText() {
 ParseResult parseCommandLine(const std::vector<std::string>& args) {
     ParseResult r;
     Options& o = r.options;
+    bool afterSet = false;
     for (size_t i = 0; i < args.size(); ++i) {
         auto [flag, inlineValue] = splitFlag(args[i]);
         // The flag's value: after '=' or the next argument.
@@ -115,6 +118,13 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (flag == "--ads") {
             if (!value(o.ads)) return r;
+        } else if (flag == "--screenshot") {
+            if (!value(o.screenshot)) return r;
+        } else if (flag == "--after") {
+            if (!value(v)) return r;
+            if (!parseDouble(v, o.screenshotAfter) || o.screenshotAfter < 0)
+                return bad("a number of seconds");
+            afterSet = true;
         } else if (flag == "--validate") {
             o.validate = true;
             if (inlineValue)
@@ -126,6 +136,9 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             return r;
         }
     }
+    if (afterSet && o.screenshot.empty()) r.error = "option '--after' needs '--screenshot FILE'";
+    if (!o.screenshot.empty() && o.headless)
+        r.error = "option '--screenshot' needs the window; it cannot be used headless";
     return r;
 }
 

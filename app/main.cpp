@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/DesktopRunner.h"
 #include "app/HeadlessRunner.h"
 #include "engine/assets/Validator.h"
 
@@ -26,7 +27,10 @@ int main(int argc, char** argv) {
     if (options.validate)
         return gw::runValidator(!options.validateDir.empty() ? options.validateDir
                                                              : options.assetsDir);
-    if (!options.headless)
-        std::fputs("groundwork: this build has no desktop window yet; running headless\n", stderr);
+    if (!options.headless) {
+        gw::DesktopRunner desktop(options);
+        if (desktop.open()) return desktop.run();
+        if (!options.screenshot.empty()) return 1;
+    }
     return gw::HeadlessRunner(options).run();
 }

@@ -29,6 +29,7 @@ void TavreloSDK::fields(gw::Fields& f) {
 // The operations test scenes and scene bindings may call.
 void TavreloSDK::methods(gw::Methods& m) {
     using T = TavreloSDK;
+    m("ServerInitialized", &T::ServerInitialized);
     m("ShowBanner", &T::ShowBanner)("ShowBannerBottom", &T::ShowBannerBottom)("HideBanner",
                                                                               &T::HideBanner);
     m("ShowMREC", &T::ShowMREC)("HideMREC", &T::HideMREC);

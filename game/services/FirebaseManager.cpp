@@ -1,5 +1,7 @@
 #include "game/services/FirebaseManager.h"
 
+#include "engine/core/Methods.h"
+
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/services/AnalyticsClient.h"
@@ -34,6 +36,11 @@ void FirebaseManager::fields(gw::Fields& f) {
     f("isDebugBuild", isDebugBuild)("LogsPending", LogsPending)("firebaseInitialized",
                                                                 firebaseInitialized);
     f.enumeration("dependencyStatus", dependencyStatus, kStatusNames);
+}
+
+// Scenes start the analytics client this way where no boot scene does it.
+void FirebaseManager::methods(gw::Methods& m) {
+    m("InstantiateFirebase", &FirebaseManager::InstantiateFirebase);
 }
 
 void FirebaseManager::awake() {

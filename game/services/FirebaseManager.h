@@ -29,6 +29,7 @@ public:
     static const std::regex sWhitespace;
 
     void fields(gw::Fields& f) override;
+    void methods(gw::Methods& m) override;
     void awake() override;
 
     void InstantiateFirebase();

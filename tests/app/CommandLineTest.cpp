@@ -27,6 +27,13 @@ TEST(CommandLineTest, ScenarioImpliesHeadlessAndValidateTakesAnOptionalFolder) {
     EXPECT_EQ(r.options.validateDir, "assets");
 }
 
+TEST(CommandLineTest, ScreenshotTakesAFileAndADelay) {
+    const ParseResult r = parseCommandLine({"--screenshot", "menu.png", "--after=2.5"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.screenshot, "menu.png");
+    EXPECT_DOUBLE_EQ(r.options.screenshotAfter, 2.5);
+}
+
 TEST(CommandLineTest, RefusedCommandLinesSayWhy) {
     struct Case {
         std::vector<std::string> args;
@@ -42,6 +49,11 @@ TEST(CommandLineTest, RefusedCommandLinesSayWhy) {
         {{"--seed", "-1"}, "option '--seed': '-1' is not a whole number"},
         {{"--level", "a"}, "option '--level': 'a' is not an index"},
         {{"extra"}, "unknown option 'extra'"},
+        {{"--screenshot", "a.png", "--after", "soon"},
+         "option '--after': 'soon' is not a number of seconds"},
+        {{"--after", "1"}, "option '--after' needs '--screenshot FILE'"},
+        {{"--headless", "--screenshot", "a.png"},
+         "option '--screenshot' needs the window; it cannot be used headless"},
     };
     for (const Case& c : cases) EXPECT_EQ(parseCommandLine(c.args).error, c.error) << c.args[0];
 }

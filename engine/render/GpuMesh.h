@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/graphics/MeshData.h"
+#include "engine/render/Gl.h"
+
+namespace gw {
+
+// A mesh uploaded to the GPU: vertex array, vertex and index buffers. Attribute 0 is the
+// position, 1 the normal, 2 the texture coordinate.
+class GpuMesh {
+public:
+    explicit GpuMesh(const MeshData& data);
+    ~GpuMesh();
+    GpuMesh(const GpuMesh&) = delete;
+    GpuMesh& operator=(const GpuMesh&) = delete;
+
+    void draw() const;
+    size_t triangleCount() const { return indexCount_ / 3; }
+
+private:
+    GLuint vao_ = 0, vbo_ = 0, ebo_ = 0;
+    GLsizei indexCount_ = 0;
+};
+
+}  // namespace gw

@@ -1,0 +1,353 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/graphics/Light.h"
+#include "engine/graphics/RenderSettings.h"
+#include "engine/graphics/Terrain.h"
+#include "engine/render/Gl.h"
+#include "engine/render/ShaderProgram.h"
+#include "engine/render/Shaders.h"
+#include "engine/render/ShadowMap.h"
+
+namespace gw {
+
+namespace {
+
+constexpr int kShadowMapSize = 1024;
+constexpr int kShadowUnit = 1;  // texture unit of the shadow map; unit 0 holds surface textures
+
+Vec3 rgb(const Color& c) {
+    return {c.r, c.g, c.b};
+}
+
+Mat4 localMatrix(const Transform& t) {
+    return glm::translate(Mat4(1.f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+           glm::scale(Mat4(1.f), t.localScale());
+}
+
+// The full local-to-world matrix through the parent chain (a scaled parent with a rotated
+// child shears, which lossyScale alone cannot express).
+Mat4 worldMatrix(const Transform& t) {
+    Mat4 m = localMatrix(t);
+    for (const Transform* p = t.parent(); p; p = p->parent()) m = localMatrix(*p) * m;
+    return m;
+}
+
+// Millimetres, so that sizes that print the same share a mesh.
+int64_t quantise(float v) {
+    return static_cast<int64_t>(std::llround(v * 1000.f));
+}
+
+size_t terrainHash(const Terrain& t) {
+    size_t h = std::hash<int32_t>{}(t.resolution);
+    auto mix = [&h](float v) {
+        h ^= std::hash<float>{}(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    };
+    for (float v : {t.size.x, t.size.y, t.size.z}) mix(v);
+    for (float v : t.heights) mix(v);
+    return h;
+}
+
+template <class T>
+const T* firstActive(Engine& engine) {
+    for (T* c : engine.findObjectsOfType<T>())
+        if (c->isActiveAndEnabled()) return c;
+    return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::create(std::string& error) {
+    std::unique_ptr<Renderer> r(new Renderer());
+    r->lit_ = ShaderProgram::build("lit", shaders::kLitVertex, shaders::kLitFragment, error);
+    if (r->lit_)
+        r->depth_ =
+            ShaderProgram::build("depth", shaders::kDepthVertex, shaders::kDepthFragment, error);
+    if (r->depth_)
+        r->sky_ = ShaderProgram::build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error);
+    if (!r->sky_) return nullptr;
+    r->shadowMap_ = std::make_unique<ShadowMap>(kShadowMapSize);
+    if (!r->shadowMap_->complete()) {
+        error = "the shadow map's framebuffer is incomplete on this driver";
+        return nullptr;
+    }
+    glGenVertexArrays(1, &r->emptyVertexArray_);
+    r->lit_->use();
+    r->lit_->set("uTexture", 0);
+    r->lit_->set("uShadowMap", kShadowUnit);
+    return r;
+}
+
+Renderer::~Renderer() {
+    if (emptyVertexArray_) glDeleteVertexArrays(1, &emptyVertexArray_);
+}
+
+const GpuMesh& Renderer::primitiveMesh(Primitive primitive, const Vec3& size) {
+    if (primitive == Primitive::Capsule) {
+        // Only the proportions matter; the object's scale is applied on top.
+        const std::pair key{quantise(size.x / std::max(size.y, 1e-6f)),
+                            quantise(size.z / std::max(size.y, 1e-6f))};
+        auto& mesh = capsules_[key];
+        if (!mesh)
+            mesh = std::make_unique<GpuMesh>(
+                makeCapsuleMesh({static_cast<float>(key.first) / 1000.f, 1.f,
+                                 static_cast<float>(key.second) / 1000.f}));
+        return *mesh;
+    }
+    auto& mesh = unitMeshes_[primitive];
+    if (!mesh) mesh = std::make_unique<GpuMesh>(makePrimitiveMesh(primitive, Vec3(1.f)));
+    return *mesh;
+}
+
+void Renderer::addMeshRenderer(const MeshRenderer& r) {
+    DrawItem item;
+    const bool capsule = r.primitive == Primitive::Capsule;
+    // Capsule meshes are built at height 1 with the right proportions, so they scale evenly.
+    // A plane has no height to scale; a flat solid keeps a sliver so its normals stay finite.
+    Vec3 scale = capsule ? Vec3(r.size.y) : r.size;
+    if (r.primitive == Primitive::Plane) scale.y = 1.f;
+    scale = glm::max(scale, Vec3(1e-4f));
+    item.mesh = &primitiveMesh(r.primitive, r.size);
+    item.model = worldMatrix(r.transform()) * glm::translate(Mat4(1.f), r.offset) *
+                 glm::scale(Mat4(1.f), scale);
+    item.color = r.color;
+    item.texture = textures_.get(r.texture.path, r.gameObject());
+    item.uvScale = r.textureScale;
+    item.castShadows = r.castShadows;
+    item.receiveShadows = r.receiveShadows;
+    items_.push_back(item);
+}
+
+void Renderer::addTerrain(const Terrain& t) {
+    TerrainMesh& entry = terrains_[&t];
+    const size_t hash = terrainHash(t);
+    if (!entry.mesh || entry.hash != hash) {
+        entry.mesh = std::make_unique<GpuMesh>(makeTerrainMesh(t));
+        entry.hash = hash;
+    }
+    entry.lastFrame = frame_;
+    DrawItem item;
+    item.mesh = entry.mesh.get();
+    item.model = worldMatrix(t.transform());
+    item.color = t.color;
+    item.texture = textures_.get(t.texture.path, t.gameObject());
+    item.uvScale = t.textureScale;
+    item.castShadows = t.castShadows;
+    items_.push_back(item);
+}
+
+void Renderer::gather(Engine& engine, const Vec3& eye) {
+    items_.clear();
+    for (const MeshRenderer* r : engine.findObjectsOfType<MeshRenderer>())
+        if (r->isActiveAndEnabled()) addMeshRenderer(*r);
+    for (const Terrain* t : engine.findObjectsOfType<Terrain>())
+        if (t->isActiveAndEnabled()) addTerrain(*t);
+    // Meshes of patches that were not drawn this frame are let go.
+    std::erase_if(terrains_, [this](const auto& e) { return e.second.lastFrame != frame_; });
+    for (DrawItem& item : items_) item.distance = glm::distance(Vec3(item.model[3]), eye);
+}
+
+Renderer::Lighting Renderer::lighting(Engine& engine, const RenderView& view) const {
+    Lighting l;
+    const Light* light = firstActive<Light>(engine);
+    // Without a light the scene is still readable: the default sun, without shadows.
+    const Light fallback;
+    const Light& sun = light ? *light : fallback;
+    const Vec3 along = light ? glm::normalize(light->transform().forward())
+                             : glm::normalize(Vec3(0.3f, -0.8f, 0.5f));
+    l.toLight = -along;
+    l.color = rgb(sun.color) * sun.intensity;
+    l.ambient = rgb(sun.ambientColor);
+    l.shadows = light && sun.shadows && sun.shadowDistance > 0.f;
+    l.shadowStrength = std::clamp(sun.shadowStrength, 0.f, 1.f);
+    if (!l.shadows) return l;
+
+    // A square around the part of the view within the shadow distance, moved in whole texels
+    // so that shadow edges do not crawl as the camera moves.
+    const float radius = sun.shadowDistance * 0.5f;
+    const Vec3 centre = view.position + view.forward * radius;
+    const Vec3 up = std::abs(along.y) > 0.99f ? Vec3(0.f, 0.f, 1.f) : Vec3(0.f, 1.f, 0.f);
+    const Mat4 lightView = glm::lookAt(Vec3(0.f), along, up);
+    Vec3 c = Vec3(lightView * Vec4(centre, 1.f));
+    const float texel = 2.f * radius / static_cast<float>(kShadowMapSize);
+    c.x = std::floor(c.x / texel) * texel;
+    c.y = std::floor(c.y / texel) * texel;
+    // Casters up to two radii towards the light still cast into the square.
+    const Mat4 projection = glm::ortho(c.x - radius, c.x + radius, c.y - radius, c.y + radius,
+                                       -c.z - 3.f * radius, -c.z + radius);
+    l.viewProjection = projection * lightView;
+    return l;
+}
+
+void Renderer::drawShadows(const Lighting& light) {
+    shadowMap_->begin();
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    // Both sides cast (a plane seen from below still blocks the sun); the offset keeps lit
+    // surfaces from shadowing themselves.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.f, 4.f);
+    depth_->use();
+    depth_->set("uLightViewProjection", light.viewProjection);
+    for (const DrawItem& item : items_) {
+        if (!item.castShadows || item.color.a < 1.f) continue;
+        depth_->set("uModel", item.model);
+        item.mesh->draw();
+        stats_.shadowCasters++;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Renderer::drawSky(Engine& engine, const Mat4& viewProjection) {
+    const RenderSettings* settings = firstActive<RenderSettings>(engine);
+    const RenderSettings fallback;
+    const RenderSettings& s = settings ? *settings : fallback;
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    sky_->use();
+    sky_->set("uInverseViewProjection", glm::inverse(viewProjection));
+    sky_->set("uSkyColor", rgb(s.skyColor));
+    sky_->set("uHorizonColor", rgb(s.horizonColor));
+    glBindVertexArray(emptyVertexArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+}
+
+void Renderer::drawScene(Engine& engine, const RenderView& view, const Mat4& viewProjection,
+                         const Lighting& light) {
+    const RenderSettings* settings = firstActive<RenderSettings>(engine);
+    lit_->use();
+    lit_->set("uViewProjection", viewProjection);
+    lit_->set("uLightViewProjection", light.viewProjection);
+    lit_->set("uToLight", light.toLight);
+    lit_->set("uLightColor", light.color);
+    lit_->set("uAmbient", light.ambient);
+    lit_->set("uShadowStrength", light.shadowStrength);
+    lit_->set("uShadowTexel", 1.f / static_cast<float>(shadowMap_->size()));
+    lit_->set("uCameraPosition", view.position);
+    lit_->set("uFog", settings && settings->fog ? 1 : 0);
+    if (settings) {
+        lit_->set("uFogColor", rgb(settings->fogColor));
+        lit_->set("uFogStart", settings->fogStart);
+        lit_->set("uFogEnd", settings->fogEnd);
+    }
+    shadowMap_->bindTexture(kShadowUnit);
+    glActiveTexture(GL_TEXTURE0);
+
+    // Opaque first; then see-through surfaces from the farthest in, over what is behind them.
+    const auto firstBlended = std::stable_partition(
+        items_.begin(), items_.end(), [](const DrawItem& i) { return i.color.a >= 1.f; });
+    std::sort(firstBlended, items_.end(),
+              [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+    for (const DrawItem& item : items_) {
+        const bool blended = item.color.a < 1.f;
+        if (blended) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        }
+        lit_->set("uModel", item.model);
+        lit_->set("uNormalMatrix", glm::inverseTranspose(glm::mat3(item.model)));
+        lit_->set("uColor", Vec4(item.color.r, item.color.g, item.color.b, item.color.a));
+        lit_->set("uTextured", item.texture ? 1 : 0);
+        if (item.texture) glBindTexture(GL_TEXTURE_2D, item.texture);
+        lit_->set("uUvScale", item.uvScale);
+        lit_->set("uShadows", light.shadows && item.receiveShadows ? 1 : 0);
+        item.mesh->draw();
+        stats_.drawCalls++;
+        stats_.triangles += item.mesh->triangleCount();
+    }
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+}
+
+void Renderer::beginFrame(int width, int height) {
+    ++frame_;
+    stats_ = {};
+    width_ = std::max(width, 1);
+    height_ = std::max(height, 1);
+}
+
+void Renderer::clear(Engine& engine, const RenderView& view, const Mat4& viewProjection) {
+    switch (view.clear) {
+        case ViewClear::Sky:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            drawSky(engine, viewProjection);
+            break;
+        case ViewClear::SolidColor:
+            glClearColor(view.background.r, view.background.g, view.background.b, 1.f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        case ViewClear::DepthOnly:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case ViewClear::Nothing:
+            break;
+    }
+}
+
+void Renderer::drawView(Engine& engine, const RenderView& view) {
+    gather(engine, view.position);
+    const Lighting light = lighting(engine, view);
+    if (light.shadows) drawShadows(light);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width_, height_);
+    const Mat4 viewProjection = view.projection * view.view;
+    clear(engine, view, viewProjection);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // Views keep the world's left-handed axes (see RenderView), so outward faces wind
+    // clockwise on screen.
+    glFrontFace(GL_CW);
+    drawScene(engine, view, viewProjection, light);
+    glBindVertexArray(0);
+}
+
+void Renderer::render(Engine& engine, int width, int height) {
+    beginFrame(width, height);
+    std::vector<const Camera*> cameras;
+    if (const auto* system = engine.findSystem<CameraSystem>())
+        for (const Camera* c : system->cameras())
+            if (c->isActiveAndEnabled()) cameras.push_back(c);
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    if (cameras.empty()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width_, height_);
+        glClearColor(noCameraColor.r, noCameraColor.g, noCameraColor.b, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    for (const Camera* c : cameras) drawView(engine, RenderView::of(*c));
+}
+
+Bitmap Renderer::capture() const {
+    Bitmap image(width_, height_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    std::vector<uint8_t> rows(image.rgba.size());
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    // OpenGL's first row is the bottom one.
+    const size_t stride = static_cast<size_t>(width_) * 4;
+    for (int y = 0; y < height_; ++y)
+        std::copy_n(rows.data() + stride * static_cast<size_t>(height_ - 1 - y), stride,
+                    image.pixel(0, y));
+    for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;  // a picture is opaque
+    return image;
+}
+
+}  // namespace gw

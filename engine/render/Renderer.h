@@ -1,0 +1,104 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/graphics/Bitmap.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/render/GpuMesh.h"
+#include "engine/render/RenderView.h"
+#include "engine/render/TextureCache.h"
+
+namespace gw {
+
+class Engine;
+class ShaderProgram;
+class ShadowMap;
+class Terrain;
+
+// What the last frame drew.
+struct RenderStats {
+    int drawCalls = 0;
+    int shadowCasters = 0;
+    size_t triangles = 0;
+};
+
+// Draws a scene with OpenGL 3.3 core: the mesh renderers and terrain patches of every active
+// object, lit by the first active Light with its shadow map, under the first active
+// RenderSettings' sky and fog, through each enabled camera in rising depth. Needs the window's
+// context current for its whole life.
+class Renderer {
+public:
+    // Null with the reason in `error` (a shader that does not build, no shadow framebuffer).
+    static std::unique_ptr<Renderer> create(std::string& error);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Draws one frame into the window's framebuffer, `width` x `height` pixels, through every
+    // enabled camera (cleared to `noCameraColor` when there is none).
+    void render(Engine& engine, int width, int height);
+    Color noCameraColor{0.05f, 0.05f, 0.05f, 1.f};
+    // The pixels of the framebuffer as last drawn, top row first (call before the swap).
+    Bitmap capture() const;
+    const RenderStats& stats() const { return stats_; }
+
+private:
+    struct DrawItem {
+        const GpuMesh* mesh = nullptr;
+        Mat4 model{1.f};
+        Color color;
+        unsigned texture = 0;
+        Vec2 uvScale{1.f};
+        bool castShadows = true;
+        bool receiveShadows = true;
+        float distance = 0.f;  // from the eye, for blending back to front
+    };
+    struct Lighting {
+        Vec3 toLight{0.f, 1.f, 0.f};
+        Vec3 color{1.f};
+        Vec3 ambient{0.4f};
+        bool shadows = false;
+        float shadowStrength = 0.f;
+        Mat4 viewProjection{1.f};
+    };
+    struct TerrainMesh {
+        size_t hash = 0;
+        uint64_t lastFrame = 0;
+        std::unique_ptr<GpuMesh> mesh;
+    };
+    Renderer() = default;
+
+    void gather(Engine& engine, const Vec3& eye);
+    void addMeshRenderer(const MeshRenderer& renderer);
+    void addTerrain(const Terrain& terrain);
+    const GpuMesh& primitiveMesh(Primitive primitive, const Vec3& size);
+    Lighting lighting(Engine& engine, const RenderView& view) const;
+    void drawShadows(const Lighting& light);
+    void beginFrame(int width, int height);
+    void drawView(Engine& engine, const RenderView& view);
+    void clear(Engine& engine, const RenderView& view, const Mat4& viewProjection);
+    void drawSky(Engine& engine, const Mat4& viewProjection);
+    void drawScene(Engine& engine, const RenderView& view, const Mat4& viewProjection,
+                   const Lighting& light);
+
+    std::unique_ptr<ShaderProgram> lit_, depth_, sky_;
+    std::unique_ptr<ShadowMap> shadowMap_;
+    unsigned emptyVertexArray_ = 0;
+    // Unit shapes scaled per object; capsules are built per size so their ends stay round.
+    std::map<Primitive, std::unique_ptr<GpuMesh>> unitMeshes_;
+    std::map<std::pair<int64_t, int64_t>, std::unique_ptr<GpuMesh>> capsules_;
+    std::unordered_map<const Terrain*, TerrainMesh> terrains_;
+    TextureCache textures_;
+    std::vector<DrawItem> items_;
+    uint64_t frame_ = 0;
+    int width_ = 0, height_ = 0;
+    RenderStats stats_;
+};
+
+}  // namespace gw

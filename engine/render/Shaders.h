@@ -1,0 +1,121 @@
+#pragma once
+
+// GLSL 3.30 sources of the renderer's programs.
+namespace gw::shaders {
+
+// Lit surfaces: one directional light with a filtered shadow map, ambient light, linear fog.
+inline constexpr const char* kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+uniform vec2 uUvScale;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vLight;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vUv = aUv * uUvScale;
+    vLight = uLightViewProjection * world;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+inline constexpr const char* kLitFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vLight;
+out vec4 fragColor;
+uniform vec4 uColor;
+uniform int uTextured;
+uniform sampler2D uTexture;
+uniform int uShadows;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
+uniform float uShadowStrength;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform int uFog;
+uniform vec3 uFogColor;
+uniform float uFogStart;
+uniform float uFogEnd;
+uniform vec3 uCameraPosition;
+
+// Fraction of the light that reaches this point. Four filtered comparisons half a texel apart
+// (each already blends 2x2 texels) soften the edge at a quarter of a 3x3 kernel's cost.
+float sunlight(vec3 n) {
+    vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+    if (p.z >= 1.0) return 1.0;
+    float bias = max(0.002 * (1.0 - dot(n, uToLight)), 0.0005);
+    float d = 0.5 * uShadowTexel;
+    float z = p.z - bias;
+    return 0.25 * (texture(uShadowMap, vec3(p.xy + vec2(-d, -d), z)) +
+                   texture(uShadowMap, vec3(p.xy + vec2(d, -d), z)) +
+                   texture(uShadowMap, vec3(p.xy + vec2(-d, d), z)) +
+                   texture(uShadowMap, vec3(p.xy + vec2(d, d), z)));
+}
+
+void main() {
+    vec4 base = uColor;
+    if (uTextured == 1) {
+        vec4 texel = texture(uTexture, vUv);
+        if (texel.a < 0.5) discard;  // cut-out edges of leaves, fences and decals
+        base *= texel;
+    }
+    vec3 n = normalize(vNormal);
+    float facing = max(dot(n, uToLight), 0.0);
+    float lit = (uShadows == 1 && facing > 0.0) ? sunlight(n) : 1.0;
+    float direct = facing * (1.0 - uShadowStrength * (1.0 - lit));
+    vec3 rgb = base.rgb * (uAmbient + uLightColor * direct);
+    if (uFog == 1) {
+        float d = distance(vWorld, uCameraPosition);
+        rgb = mix(rgb, uFogColor, clamp((d - uFogStart) / max(uFogEnd - uFogStart, 0.001), 0.0, 1.0));
+    }
+    fragColor = vec4(rgb, base.a);
+}
+)";
+
+// Depth only, seen from the light.
+inline constexpr const char* kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uLightViewProjection;
+void main() { gl_Position = uLightViewProjection * uModel * vec4(aPosition, 1.0); }
+)";
+
+inline constexpr const char* kDepthFragment = R"(#version 330 core
+void main() {}
+)";
+
+// The sky: one triangle over the whole screen, coloured by how far each view ray points up.
+inline constexpr const char* kSkyVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+    vNdc = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    gl_Position = vec4(vNdc, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(#version 330 core
+in vec2 vNdc;
+out vec4 fragColor;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uSkyColor;
+uniform vec3 uHorizonColor;
+void main() {
+    vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
+    vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+    vec3 ray = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+    fragColor = vec4(mix(uHorizonColor, uSkyColor, sqrt(clamp(ray.y, 0.0, 1.0))), 1.0);
+}
+)";
+
+}  // namespace gw::shaders

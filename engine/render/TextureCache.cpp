@@ -1,0 +1,65 @@
+#include "engine/render/TextureCache.h"
+
+#include <algorithm>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/graphics/Png.h"
+
+namespace gw {
+
+namespace {
+
+GLuint upload(const Bitmap& image) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Bitmaps are stored top row first; texture coordinate v = 0 is the picture's bottom.
+    Bitmap flipped(image.width, image.height);
+    const size_t stride = static_cast<size_t>(image.width) * 4;
+    for (int y = 0; y < image.height; ++y)
+        std::copy_n(image.pixel(0, image.height - 1 - y), stride, flipped.pixel(0, y));
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, flipped.rgba.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    return id;
+}
+
+}  // namespace
+
+TextureCache::~TextureCache() {
+    clear();
+}
+
+void TextureCache::clear() {
+    for (auto& [path, id] : textures_)
+        if (id) glDeleteTextures(1, &id);
+    textures_.clear();
+}
+
+GLuint TextureCache::get(const std::string& assetPath, const GameObject& user) {
+    if (assetPath.empty()) return 0;
+    if (assetsGeneration_ != Assets::generation()) {
+        clear();
+        assetsGeneration_ = Assets::generation();
+    }
+    if (auto it = textures_.find(assetPath); it != textures_.end()) return it->second;
+    GLuint id = 0;
+    Bitmap image;
+    std::string error = Assets::checkPath(assetPath);
+    if (error.empty() && loadPng(Assets::file(assetPath), image, error))
+        id = upload(image);
+    else
+        Log::warning("render: texture '" + assetPath + "' of " + user.path() + ": " + error +
+                     "; drawn in its flat colour");
+    textures_.emplace(assetPath, id);
+    return id;
+}
+
+}  // namespace gw

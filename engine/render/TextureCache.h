@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/Gl.h"
+
+namespace gw {
+
+class GameObject;
+
+// GPU textures made from PNG assets, loaded on first use and kept. A file that cannot be read
+// is reported once and drawn as flat colour.
+class TextureCache {
+public:
+    TextureCache() = default;
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // The texture for an asset path, or 0 when there is none. `user` is named in the message
+    // when the file is bad.
+    GLuint get(const std::string& assetPath, const GameObject& user);
+    void clear();
+
+private:
+    std::unordered_map<std::string, GLuint> textures_;
+    uint64_t assetsGeneration_ = 0;
+};
+
+}  // namespace gw

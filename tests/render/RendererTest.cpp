@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/assets/Assets.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/graphics/Light.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/Png.h"
+#include "engine/graphics/RenderSettings.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+
+namespace gw {
+namespace {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 240;
+const Color kBackground{0.2f, 0.3f, 0.5f, 1.f};
+
+struct Rgb {
+    int r, g, b;
+    int brightness() const { return r + g + b; }
+    // Equal up to the rounding of 8-bit channels.
+    bool operator==(const Rgb& o) const {
+        return std::abs(r - o.r) <= 1 && std::abs(g - o.g) <= 1 && std::abs(b - o.b) <= 1;
+    }
+};
+
+std::ostream& operator<<(std::ostream& os, const Rgb& c) {
+    return os << "(" << c.r << ", " << c.g << ", " << c.b << ")";
+}
+
+Rgb rgbOf(const Color& c) {
+    auto channel = [](float v) { return static_cast<int>(v * 255.f + 0.5f); };
+    return {channel(c.r), channel(c.g), channel(c.b)};
+}
+
+// One window for the whole suite; every test builds its own small world: a ground plane, a
+// red box on it, the sun shining from the -X side, and a camera looking at the box.
+class RendererTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        WindowSettings settings;
+        settings.width = kWidth;
+        settings.height = kHeight;
+        settings.vsync = false;
+        WindowFailure failure;
+        std::string error;
+        LogCapture quiet;  // the window's line about its OpenGL version
+        window_ = Window::open(settings, failure, error);
+        ASSERT_NE(window_, nullptr) << error;
+        renderer_ = Renderer::create(error);
+        ASSERT_NE(renderer_, nullptr) << error;
+    }
+    static void TearDownTestSuite() {
+        renderer_.reset();  // while the window's context is still there
+        window_.reset();
+    }
+
+    void SetUp() override {
+        ASSERT_NE(renderer_, nullptr);
+        engine_.system<CameraSystem>().setScreenSize(
+            {static_cast<float>(window_->drawableWidth()),
+             static_cast<float>(window_->drawableHeight())});
+        ground_ = shape("Ground", Primitive::Plane, {40.f, 0.f, 40.f}, {0.3f, 0.6f, 0.3f, 1.f});
+        box_ = shape("Box", Primitive::Box, {2.f, 2.f, 2.f}, {0.9f, 0.1f, 0.1f, 1.f});
+        box_->transform().setPosition({0.f, 1.f, 0.f});
+        GameObject* sun = engine_.createObject("Sun");
+        light_ = sun->addComponent<Light>();
+        sun->transform().setEulerAngles({50.f, 90.f, 0.f});  // shining down towards +X
+        GameObject* eye = engine_.createObject("Camera");
+        camera_ = eye->addComponent<Camera>();
+        camera_->clearFlags = CameraClear::SolidColor;
+        camera_->backgroundColor = kBackground;
+        eye->transform().setPosition({0.f, 6.f, -10.f});
+        eye->transform().lookAt({0.f, 1.f, 0.f});
+    }
+
+    GameObject* shape(const char* name, Primitive primitive, const Vec3& size, const Color& color) {
+        GameObject* o = engine_.createObject(name);
+        auto* r = o->addComponent<MeshRenderer>();
+        r->primitive = primitive;
+        r->size = size;
+        r->color = color;
+        return o;
+    }
+    MeshRenderer& boxRenderer() { return *box_->getComponent<MeshRenderer>(); }
+
+    // Ticks a frame, draws it and reads it back.
+    Bitmap frame() {
+        engine_.tick(1.0 / 60.0);
+        renderer_->render(engine_, window_->drawableWidth(), window_->drawableHeight());
+        Bitmap shot = renderer_->capture();
+        window_->swap();
+        return shot;
+    }
+    // The pixel where a world point appears, as the camera projects it.
+    Rgb at(const Bitmap& shot, const Vec3& world) const {
+        const Vec3 s = camera_->worldToScreenPoint(world);
+        const int x = static_cast<int>(s.x), y = shot.height - 1 - static_cast<int>(s.y);
+        EXPECT_TRUE(x >= 0 && x < shot.width && y >= 0 && y < shot.height) << "off screen";
+        const uint8_t* p =
+            shot.pixel(std::clamp(x, 0, shot.width - 1), std::clamp(y, 0, shot.height - 1));
+        return {p[0], p[1], p[2]};
+    }
+    Rgb topCentre(const Bitmap& shot) const {
+        const uint8_t* p = shot.pixel(shot.width / 2, 1);
+        return {p[0], p[1], p[2]};
+    }
+
+    static inline std::unique_ptr<Window> window_;
+    static inline std::unique_ptr<Renderer> renderer_;
+    Engine engine_;
+    GameObject* ground_ = nullptr;
+    GameObject* box_ = nullptr;
+    Light* light_ = nullptr;
+    Camera* camera_ = nullptr;
+};
+
+TEST_F(RendererTest, TheBoxShowsInItsColourOverTheGroundAndTheBackground) {
+    const Bitmap shot = frame();
+    ASSERT_EQ(shot.width, window_->drawableWidth());
+    ASSERT_EQ(shot.height, window_->drawableHeight());
+    EXPECT_EQ(topCentre(shot), rgbOf(kBackground));  // beyond the ground's far edge
+
+    const Rgb box = at(shot, {0.f, 1.f, -1.f});  // centre of the face towards the camera
+    EXPECT_NE(box, rgbOf(kBackground));
+    EXPECT_GT(box.r, 2 * box.g);
+    EXPECT_GT(box.r, 2 * box.b);
+    const Rgb ground = at(shot, {-5.f, 0.f, -4.f});
+    EXPECT_GT(ground.g, ground.r);
+    EXPECT_GT(ground.g, ground.b);
+    EXPECT_EQ(renderer_->stats().drawCalls, 2);
+}
+
+TEST_F(RendererTest, TheBoxCastsItsShadowAwayFromTheSun) {
+    Bitmap shot = frame();
+    const Vec3 shaded{1.8f, 0.f, 0.f}, sunny{-1.8f, 0.f, 0.f};
+    EXPECT_LT(at(shot, shaded).brightness(), at(shot, sunny).brightness() * 7 / 10);
+    EXPECT_GT(renderer_->stats().shadowCasters, 0);
+
+    light_->shadows = false;
+    shot = frame();
+    EXPECT_EQ(at(shot, shaded), at(shot, sunny));
+}
+
+TEST_F(RendererTest, AHiddenMeshLeavesNeitherItselfNorItsShadow) {
+    boxRenderer().setEnabled(false);
+    const Bitmap shot = frame();
+    EXPECT_EQ(at(shot, {0.f, 1.f, -1.f}), at(shot, {-1.8f, 0.f, 0.f}));  // ground where it stood
+    EXPECT_EQ(at(shot, {1.8f, 0.f, 0.f}), at(shot, {-1.8f, 0.f, 0.f}));
+    EXPECT_EQ(renderer_->stats().drawCalls, 1);
+}
+
+TEST_F(RendererTest, ACameraClearingToTheSkyPaintsTheGradientBetweenHorizonAndSky) {
+    auto* settings = engine_.createObject("RenderSettings")->addComponent<RenderSettings>();
+    settings->skyColor = {0.1f, 0.2f, 0.9f, 1.f};
+    settings->horizonColor = {0.9f, 0.9f, 0.5f, 1.f};
+    camera_->clearFlags = CameraClear::Skybox;
+    const Rgb top = topCentre(frame());
+    const Rgb sky = rgbOf(settings->skyColor), horizon = rgbOf(settings->horizonColor);
+    EXPECT_NE(top, sky);  // the top of this view is only a little above the horizon
+    EXPECT_NE(top, horizon);
+    EXPECT_TRUE(top.r <= horizon.r && top.r >= sky.r) << top;
+    EXPECT_TRUE(top.b >= horizon.b && top.b <= sky.b) << top;
+}
+
+TEST_F(RendererTest, FogTurnsDistantSurfacesIntoTheFogColour) {
+    auto* settings = engine_.createObject("RenderSettings")->addComponent<RenderSettings>();
+    settings->fog = true;
+    settings->fogColor = {0.8f, 0.8f, 0.8f, 1.f};
+    settings->fogStart = 0.f;
+    settings->fogEnd = 5.f;  // the box is 11 m from the camera
+    EXPECT_EQ(at(frame(), {0.f, 1.f, -1.f}), rgbOf(settings->fogColor));
+}
+
+TEST_F(RendererTest, ATexturedBoxShowsItsPictureAndAMissingPictureIsReported) {
+    const auto root = std::filesystem::path(GW_TEST_BINARY_DIR) / "render-assets";
+    std::filesystem::create_directories(root / "sprites");
+    Bitmap blue(4, 4);
+    for (int i = 0; i < 16; ++i) {
+        uint8_t* p = blue.pixel(i % 4, i / 4);
+        p[0] = 0, p[1] = 0, p[2] = 255, p[3] = 255;
+    }
+    std::string error;
+    ASSERT_TRUE(savePng(root / "sprites" / "blue.png", blue, error)) << error;
+    const auto oldRoot = Assets::root();
+    Assets::setRoot(root);
+
+    boxRenderer().color = {1.f, 1.f, 1.f, 1.f};
+    const Rgb white = at(frame(), {0.f, 1.f, -1.f});
+    boxRenderer().texture.path = "sprites/blue.png";
+    const Rgb textured = at(frame(), {0.f, 1.f, -1.f});
+    EXPECT_GT(textured.b, 3 * textured.r);
+    EXPECT_GT(textured.b, 3 * textured.g);
+
+    LogCapture log;
+    boxRenderer().texture.path = "sprites/missing.png";
+    EXPECT_EQ(at(frame(), {0.f, 1.f, -1.f}), white);
+    EXPECT_TRUE(
+        log.contains(LogLevel::Warning, "render: texture 'sprites/missing.png' of /Box: " +
+                                            (root / "sprites" / "missing.png").string() +
+                                            ": cannot be opened; drawn in its flat colour"));
+    Assets::setRoot(oldRoot);
+}
+
+}  // namespace
+}  // namespace gw

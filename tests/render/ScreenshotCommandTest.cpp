@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/graphics/Png.h"
+
+namespace gw {
+namespace {
+
+// The game itself, started the way a person or the README does, on a small yard scene.
+TEST(ScreenshotCommandTest, TheGameWritesAScreenshotOfItsWindowAndQuits) {
+    const auto dir = std::filesystem::path(GW_TEST_BINARY_DIR) / "screenshot-run";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const auto shot = dir / "shot.png";
+    const std::string command = std::string(GW_GROUNDWORK) + " --assets " + GW_RENDER_ASSETS +
+                                " --screenshot " + shot.string() + " --after 0.5 --data-dir " +
+                                (dir / "data").string() + " 2>" + (dir / "log.txt").string();
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+    Bitmap image;
+    std::string error;
+    ASSERT_TRUE(loadPng(shot, image, error)) << error;
+    ASSERT_EQ(image.width, 1280);
+    ASSERT_EQ(image.height, 720);
+    const uint8_t* sky = image.pixel(640, 5);
+    const uint8_t* ground = image.pixel(640, 700);
+    EXPECT_GT(sky[2], sky[0]);
+    EXPECT_GT(ground[1], ground[0]);
+    EXPECT_GT(ground[1], ground[2]);
+    // The orange crate and the red post stand out from sky and ground.
+    int warm = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const uint8_t* p = image.pixel(x, y);
+            warm += p[0] > 120 && p[0] > p[1] + 40 && p[0] > p[2] + 60;
+        }
+    EXPECT_GT(warm, 5000);
+}
+
+}  // namespace
+}  // namespace gw
