@@ -28,7 +28,7 @@ public:
     std::string slide(GameObject& slider, float value) override;
 
     std::string configureAds(const std::string& setting) override;
-    bool eventSent(const std::string& name) override;
+    int eventCount(const std::string& name) override;
     std::string screenshot(const std::string& file) override;
 
 private:

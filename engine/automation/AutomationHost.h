@@ -40,8 +40,8 @@ public:
 
     // The simulated ad network's behaviour, "KEY=VALUE".
     virtual std::string configureAds(const std::string& setting) = 0;
-    // Whether the analytics client has sent an event of this name.
-    virtual bool eventSent(const std::string& name) = 0;
+    // How many events of this name the analytics client has sent.
+    virtual int eventCount(const std::string& name) = 0;
     // Writes a picture of the screen (desktop only).
     virtual std::string screenshot(const std::string& file) = 0;
 };

@@ -19,7 +19,9 @@ struct Condition {
         TimeScale,  // timescale OP X
         Pref,       // pref KEY TYPE OP VALUE
         Event,      // event NAME
+        Events,     // events NAME OP N: how many were sent
         Log,        // log "TEXT"
+        Logs,       // logs "TEXT" OP N: how many lines contain it
     };
     Kind kind = Kind::Exists;
     bool negated = false;  // "not CONDITION"

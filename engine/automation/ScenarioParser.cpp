@@ -83,6 +83,14 @@ std::string parseCondition(const Words& in, size_t from, size_t to, Condition& c
             return "pref type '" + c.member + "' is not int, float or string";
         return comparison(from + 3, "KEY TYPE OP VALUE");
     }
+    if (head == "events" || head == "logs") {
+        c.kind = head == "events" ? K::Events : K::Logs;
+        if (count() != 4)
+            return "'" + head + "' takes " + (head == "events" ? "NAME" : "\"TEXT\"") + " OP N";
+        c.path = w[from + 1];
+        if (auto e = comparison(from + 2, "OP N"); !e.empty()) return e;
+        return isWholeNumber(c.value) ? "" : "'" + c.value + "' is not a whole number";
+    }
     if (head == "event" || head == "log") {
         c.kind = head == "event" ? K::Event : K::Log;
         if (count() != 2)

@@ -251,8 +251,17 @@ ScenarioRunner::Seen ScenarioRunner::evaluatePlain(const Condition& c) {
             return {compare(v, c.op, c.value, c.valueIsString || c.member == "string"), v};
         }
         case K::Event: {
-            const bool sent = host_.eventSent(c.path);
+            const bool sent = host_.eventCount(c.path) > 0;
             return {sent, sent ? "sent" : "not sent"};
+        }
+        case K::Events: {
+            const int n = host_.eventCount(c.path);
+            return {compare(n, c.op, c.value, false), n};
+        }
+        case K::Logs: {
+            int n = 0;
+            for (const std::string& line : logLines_) n += line.find(c.path) != std::string::npos;
+            return {compare(n, c.op, c.value, false), n};
         }
         case K::Log: {
             for (const std::string& line : logLines_)
