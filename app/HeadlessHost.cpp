@@ -69,11 +69,13 @@ std::string HeadlessHost::slide(GameObject& slider, float value) {
 }
 
 std::string HeadlessHost::configureAds(const std::string& setting) {
-    return "cannot apply '" + setting + "': this build has no simulated ad network yet";
+    return configureServices(engine(), setting);
 }
 
-bool HeadlessHost::eventSent(const std::string&) {
-    return false;
+int HeadlessHost::eventCount(const std::string& name) {
+    int n = 0;
+    for (const SentEvent& e : engine().system<AnalyticsClient>().sentEvents()) n += e.name == name;
+    return n;
 }
 
 std::string HeadlessHost::screenshot(const std::string&) {
