@@ -1,9 +1,9 @@
 #include "engine/assets/SceneWriter.h"
 
-#include <charconv>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
+#include "engine/assets/FieldValueJson.h"
 #include "engine/core/FieldList.h"
 #include "engine/core/GameObject.h"
 
@@ -14,13 +14,8 @@ using json = nlohmann::ordered_json;
 
 namespace {
 
-// The shortest text that reads back as the same float ("0.1", not 0.10000000149011612).
 json number(float f) {
-    char buf[32];
-    const auto end = std::to_chars(buf, buf + sizeof buf, f).ptr;
-    double d = 0.0;
-    std::from_chars(buf, end, d);
-    return d;
+    return shortestDouble(f);
 }
 
 json vec(const Vec2& v) {
@@ -154,40 +149,9 @@ private:
     }
 
     json value(const FieldInfo& f, FieldKind kind, void* p) {
-        switch (kind) {
-            case FieldKind::Bool:
-                return *static_cast<bool*>(p);
-            case FieldKind::Int:
-                return *static_cast<int32_t*>(p);
-            case FieldKind::Float:
-                return number(*static_cast<float*>(p));
-            case FieldKind::String:
-                return *static_cast<std::string*>(p);
-            case FieldKind::Vector2:
-                return vec(*static_cast<Vec2*>(p));
-            case FieldKind::Vector3:
-                return vec(*static_cast<Vec3*>(p));
-            case FieldKind::Color: {
-                const Color& c = *static_cast<Color*>(p);
-                return json::array({number(c.r), number(c.g), number(c.b), number(c.a)});
-            }
-            case FieldKind::Enum: {
-                const int32_t v = *static_cast<int32_t*>(p);
-                const auto& names = f.enumNames->names;
-                if (v >= 0 && static_cast<size_t>(v) < names.size()) return names[v];
-                return v;
-            }
-            case FieldKind::AssetRef: {
-                const std::string& path = static_cast<AssetRef*>(p)->path;
-                return path.empty() ? json(nullptr) : json(path);
-            }
-            case FieldKind::ObjectRef:
-            case FieldKind::ComponentRef:
-                return reference(static_cast<RefBase*>(p)->object());
-            case FieldKind::List:
-                break;
-        }
-        return nullptr;
+        if (kind == FieldKind::ObjectRef || kind == FieldKind::ComponentRef)
+            return reference(static_cast<RefBase*>(p)->object());
+        return plainFieldValue<json>(f, kind, p);
     }
 
     json reference(Object* target) {

@@ -1,5 +1,6 @@
 #include "engine/automation/FieldJson.h"
 
+#include "engine/assets/FieldValueJson.h"
 #include "engine/core/FieldList.h"
 #include "engine/core/GameObject.h"
 
@@ -14,45 +15,13 @@ json vec(const Vec3& v) {
 }
 
 json valueToJson(FieldKind kind, void* p, const FieldInfo& f) {
-    switch (kind) {
-        case FieldKind::Bool:
-            return *static_cast<bool*>(p);
-        case FieldKind::Int:
-            return *static_cast<int32_t*>(p);
-        case FieldKind::Float:
-            return *static_cast<float*>(p);
-        case FieldKind::String:
-            return *static_cast<std::string*>(p);
-        case FieldKind::Vector2: {
-            const Vec2& v = *static_cast<Vec2*>(p);
-            return json::array({v.x, v.y});
-        }
-        case FieldKind::Vector3:
-            return vec(*static_cast<Vec3*>(p));
-        case FieldKind::Color: {
-            const Color& c = *static_cast<Color*>(p);
-            return json::array({c.r, c.g, c.b, c.a});
-        }
-        case FieldKind::Enum: {
-            const int32_t v = *static_cast<int32_t*>(p);
-            if (f.enumNames && v >= 0 && v < static_cast<int32_t>(f.enumNames->names.size()))
-                return f.enumNames->names[v];
-            return v;
-        }
-        case FieldKind::AssetRef:
-            return static_cast<AssetRef*>(p)->path;
-        case FieldKind::ObjectRef:
-        case FieldKind::ComponentRef: {
-            Object* o = static_cast<RefBase*>(p)->object();
-            if (!o) return nullptr;
-            if (auto* g = dynamic_cast<GameObject*>(o)) return g->path();
-            auto* c = static_cast<Component*>(o);
-            return c->gameObject().path() + ":" + c->type().name;
-        }
-        case FieldKind::List:
-            break;
-    }
-    return nullptr;
+    if (kind != FieldKind::ObjectRef && kind != FieldKind::ComponentRef)
+        return plainFieldValue<json>(f, kind, p);
+    Object* o = static_cast<RefBase*>(p)->object();
+    if (!o) return nullptr;
+    if (auto* g = dynamic_cast<GameObject*>(o)) return g->path();
+    auto* c = static_cast<Component*>(o);
+    return c->gameObject().path() + ":" + c->type().name;
 }
 
 // Picks ".x", ".y", ".z", ".w" or a list index out of a value.
