@@ -18,9 +18,6 @@ json number(float f) {
     return shortestDouble(f);
 }
 
-json vec(const Vec2& v) {
-    return json::array({number(v.x), number(v.y)});
-}
 json vec(const Vec3& v) {
     return json::array({number(v.x), number(v.y), number(v.z)});
 }
