@@ -1,0 +1,80 @@
+// Each machine prefab drives on flat ground for 60 s of game time, its pedal and steering
+// worked through its controller, one physics step per frame. Reported: simulated seconds per
+// wall-clock second (the counter "realtime_x"); the construction levels want 200 or more.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+#include "engine/assets/Prefabs.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/machines/DiggerController.h"
+#include "game/machines/TruckController.h"
+#include "game/machines/cranecontroller.h"
+#include "game/machines/cutterController.h"
+#include "game/machines/gripcrane.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double kFrame = 0.02;
+constexpr int kFrames = 3000;    // 60 s
+constexpr int kTurnEvery = 250;  // frames between steering changes
+
+template <class Controller>
+void driveMachine(benchmark::State& state, const char* prefab) {
+    gw::LogCapture quiet;
+    double simulated = 0.0, wall = 0.0;
+    for (auto _ : state) {
+        gw::Engine engine;
+        auto* ground = engine.createObject("Ground")->addComponent<gw::BoxCollider>();
+        ground->size = {1000.f, 2.f, 1000.f};
+        ground->center = {0.f, -1.f, 0.f};
+        gw::GameObject* machine = gw::Prefabs::instantiate(engine, prefab);
+        auto* c = machine ? machine->getComponent<Controller>() : nullptr;
+        if (!c) {
+            state.SkipWithError((std::string("cannot load ") + prefab).c_str());
+            return;
+        }
+        engine.tick(kFrame);
+        c->moveInputFunc(1);
+        const auto start = Clock::now();
+        for (int i = 0; i < kFrames; ++i) {
+            if (i % kTurnEvery == 0) c->steerInputFunc((i / kTurnEvery) % 3 - 1);
+            engine.tick(kFrame);
+        }
+        wall += std::chrono::duration<double>(Clock::now() - start).count();
+        simulated += kFrames * kFrame;
+    }
+    state.counters["realtime_x"] = simulated / wall;
+}
+
+void Cutter(benchmark::State& s) {
+    driveMachine<gw::cutterController>(s, "prefabs/machines/Cutter.json");
+}
+void Truck(benchmark::State& s) {
+    driveMachine<gw::TruckController>(s, "prefabs/machines/Truck.json");
+}
+void Digger(benchmark::State& s) {
+    driveMachine<gw::DiggerController>(s, "prefabs/machines/Digger.json");
+}
+void Crane(benchmark::State& s) {
+    driveMachine<gw::cranecontroller>(s, "prefabs/machines/Crane.json");
+}
+void GripCrane(benchmark::State& s) {
+    driveMachine<gw::gripcrane>(s, "prefabs/machines/GripCrane.json");
+}
+
+BENCHMARK(Cutter)->Unit(benchmark::kMillisecond);
+BENCHMARK(Truck)->Unit(benchmark::kMillisecond);
+BENCHMARK(Digger)->Unit(benchmark::kMillisecond);
+BENCHMARK(Crane)->Unit(benchmark::kMillisecond);
+BENCHMARK(GripCrane)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,20 @@
+#include "game/construction/driggerbtntrigger.h"
+
+#include "game/construction/LevelActions.h"
+#include "game/construction/gamemanager.h"
+#include "game/machines/DiggerController.h"
+
+namespace gw {
+
+GW_COMPONENT(driggerbtntrigger);
+
+void driggerbtntrigger::start() {
+    gamemanager* gm = act::manager(*this);
+    if (!gm) return;
+    act::stopMachine<DiggerController>(gm->levelCar(), gm->driggerMoveControls);
+    act::show(cam);
+    act::show(driggerBtn);
+    act::freeze(drigger.get());
+}
+
+}  // namespace gw

@@ -1,0 +1,53 @@
+#include "game/construction/dumbstones.h"
+
+#include "engine/core/Engine.h"
+#include "game/construction/LevelActions.h"
+#include "game/construction/gamemanager.h"
+
+namespace gw {
+
+GW_COMPONENT(dumbstones);
+
+void dumbstones::onTriggerEnter(Collider& other) {
+    if (!act::isNamed(other, "Bucket")) return;
+    gamemanager* gm = act::manager(*this);
+    // Eighttruckcounter is 1 from a delivery until the bucket takes a rock again.
+    if (!gm || gm->Eighttruckcounter != 0) return;
+    gm->Eighttruckcounter = 1;
+    gm->rocksCounter = 0;
+    gm->levelEightCounter += 1;
+    act::show(gm->cranePrcntImg);
+    if (gm->deliveredRock && gm->bucketrockposition) {
+        const Transform& at = gm->bucketrockposition->transform();
+        engine().instantiate(*gm->deliveredRock, at.position(), at.rotation());
+    }
+    act::hide(gm->bucketrock);
+    if (!one) {
+        firstDelivery(*gm);
+    } else {
+        act::setText(gm->craneprcntText, "100%");
+        act::show(gm->truckstone2);
+    }
+    // Equality on purpose: a scene starting the counter above 1 never finishes.
+    if (gm->levelEightCounter == kLoads) startCoroutine(finish());
+}
+
+void dumbstones::firstDelivery(gamemanager& gm) {
+    act::show(gm.truckstone1);
+    one = true;
+    act::setText(gm.craneprcntText, "50%");
+    gm.eightTutorialBool = false;
+    if (gm.cranleftBodyBtn) act::stopPulse(*gm.cranleftBodyBtn);
+    act::show(gm.doTxt);
+    act::show(gm.craneupArmBtn);
+    act::show(gm.cranedownArmBtn);
+    act::show(gm.craneRightBodyBtns);
+}
+
+Coroutine dumbstones::finish() {
+    co_await WaitForSeconds(2);
+    act::disableVolume(gameObject());
+    if (gamemanager* gm = act::manager(*this)) gm->finishSequence();
+}
+
+}  // namespace gw

@@ -1,0 +1,29 @@
+#include "game/construction/slidingstonescollision.h"
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Collision.h"
+#include "game/construction/LevelActions.h"
+#include "game/construction/gamemanager.h"
+
+namespace gw {
+
+GW_COMPONENT(slidingstonescollision);
+
+void slidingstonescollision::onCollisionEnter(const Collision& collision) {
+    if (!collision.gameObject || collision.gameObject->name() != "Cranes") return;
+    gamemanager* gm = act::manager(*this);
+    if (!gm || gm->rocksCounter > kMostRocks) return;
+    if (gm->eightTutorialBool) {
+        act::hide(gm->cranedownArmBtn);
+        if (gm->cranedownArmBtn) act::stopPulse(*gm->cranedownArmBtn);
+        act::show(gm->craneupArmBtn);
+        if (gm->craneupArmBtn) act::pulse(*gm->craneupArmBtn);
+        gm->leftTxtBool = true;
+    }
+    gm->Eighttruckcounter = 0;
+    gm->rocksCounter += 1;
+    act::show(gm->bucketrock);
+    engine().destroy(&gameObject());
+}
+
+}  // namespace gw

@@ -1,0 +1,32 @@
+#include "game/construction/treeattachment.h"
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Collider.h"
+#include "game/construction/LevelActions.h"
+#include "game/construction/gamemanager.h"
+
+namespace gw {
+
+GW_COMPONENT(treeattachment);
+
+void treeattachment::start() {
+    gamemanager* gm = act::manager(*this);
+    if (!gm || !gm->Kunda) return;
+    if (auto* hook = gm->Kunda->getComponent<Collider>()) hook->isTrigger = true;
+}
+
+void treeattachment::onTriggerEnter(Collider& other) {
+    if (!act::isNamed(other, "KUNDA")) return;
+    gamemanager* gm = act::manager(*this);
+    // A tree already hooked must be delivered before the next one is taken.
+    if (!gm || gm->leveltentreeOnceBool) return;
+    gm->leveltentreeOnceBool = true;
+    act::show(gm->treeArrow);
+    gm->leveltenoncebool = false;
+    act::release(&gameObject());
+    act::show(act::entry(gm->leveltenfallentree, gm->fallentreeIndex));
+    gm->fallentreeIndex += 1;
+    engine().destroy(&gameObject());
+}
+
+}  // namespace gw

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/core/Coroutine.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace gw {
+
+class AudioSource;
+class Engine;
+class Rigidbody;
+class Transform;
+class ValidationContext;
+class WheelCollider;
+
+// The driving arithmetic that every machine controller shares. The controllers are separate
+// components with their own fields; each calls these with its own values, so the model lives
+// in one place and a controller only says which steering, brake and righting form it uses.
+//
+// Wheel lists: index 0 and 1 are the front wheels, 2 onward the rear ones.
+namespace drive {
+
+using Wheels = std::vector<Ref<WheelCollider>>;
+
+// First rear wheel.
+inline constexpr size_t kRear = 2;
+// |angle.z| at or beyond this counts as tipped over.
+inline constexpr float kTipLimit = 0.7f;
+// Game seconds between seeing a machine tipped and righting it.
+inline constexpr double kRespawnWait = 3.0;
+
+// ---- each physics step
+
+// Motor torque of one wheel: dt × moveInput × ((speed div divisor) × 1000), the division
+// truncating toward zero (so a speed below the divisor gives no torque at all).
+float motorTorque(float dt, float moveInput, int32_t speed, int32_t divisor);
+
+// The pedal's physics step: below maxSpeed (m/s) every wheel gets motorTorque, above it none,
+// exactly at it each keeps what it had; the body's drag is 1 while the pedal is released and 0
+// while it is pressed. Returns the body's speed v in m/s (0 without a body).
+float accelerate(const Wheels& wheels, Rigidbody* body, float dt, float moveInput, int32_t speed,
+                 int32_t divisor, int32_t maxSpeed);
+
+// The engine sound's speed ratio: km/h over the cap. The cap is compared with m/s above, so
+// this reads 3.6 at the cap.
+float speedRatio(float metresPerSecond, int32_t maxSpeed);
+
+// Steer angle (degrees) of the wheels from `first` up to (not including) `last`.
+void steer(const Wheels& wheels, size_t first, size_t last, float degrees);
+
+// Brake torque of every wheel from `first` to the end.
+void brake(const Wheels& wheels, size_t first, int32_t torque);
+
+// Body yaw that follows the direction of travel: +steer × rate × dt going forward, the opposite
+// in reverse, none standing. Degrees, about the machine's own up axis.
+float yawForwardReverse(float steerInput, float rate, float moveInput, float dt);
+// Body yaw of steer × rate × dt whenever the pedal is pressed, the same way in either direction.
+float yawWhileMoving(float steerInput, float rate, float moveInput, float dt);
+// Turns the machine about its own up axis.
+void yaw(Transform& machine, float degrees);
+
+// ---- each frame
+
+// Puts each wheel model on its physics wheel's world pose.
+void animateWheels(const Wheels& wheels, const std::vector<Ref<Transform>>& meshes);
+
+// World up × the machine's up. Its z is minus the x of the machine's up, so it measures a lean
+// toward world ±X only.
+Vec3 tilt(const Transform& machine);
+bool tipped(const Vec3& angle);
+// The frame's tip-over test: stores the tilt in `angle`; true (after the "respawn" line) when
+// the machine is tipped and no respawn is pending, so the caller starts its respawn sequence.
+bool tipOverTest(const Transform& machine, Vec3& angle, bool respawnPending);
+
+// Engine pitch for a speed ratio: 0.9 below 2, else ratio / 3.
+float enginePitch(float currentSpeed);
+void setEnginePitch(const Ref<AudioSource>& sound, float currentSpeed);
+
+// ---- start and respawn
+
+// The scene's "EngineSound" object's audio source, or null.
+AudioSource* findEngineSound(Engine& engine);
+// Sets the body's centre of mass; names the controller in an error line when it has no body.
+void setCentreOfMass(const Ref<Rigidbody>& body, const Vec3& com, const Transform& machine,
+                     const char* controller);
+
+// How a tipped machine is put back on its wheels.
+enum class Righting {
+    // Roll removed, pitch kept, heading turned 5° clockwise; the position stays.
+    KeepPlace,
+    // "spawn" logged, raised 2 m, local roll removed.
+    Lift,
+};
+void right(Transform& machine, Righting form);
+
+// The respawn sequence: pending for 3 s of game time, then righted if `stillTipped` says so,
+// then idle again. The controller owns the sequence, so the references outlive it.
+Coroutine respawnSequence(bool& respawn, std::function<bool()> stillTipped, Transform& machine,
+                          Righting form);
+
+// ---- input
+
+// The construction follow camera watches a reversing machine from where it goes and a machine
+// going forward (or standing) from behind its nose.
+void followHeading(float moveInput);
+
+// ---- scene checks
+
+// At least two wheels, one model per wheel, every entry set, and a body.
+void validateDrive(ValidationContext& v, const Wheels& wheels,
+                   const std::vector<Ref<Transform>>& meshes, const Ref<Rigidbody>& body);
+// The "EngineSound" object that start() looks up.
+void validateEngineSound(ValidationContext& v);
+
+}  // namespace drive
+}  // namespace gw

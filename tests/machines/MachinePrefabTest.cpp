@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "MachineKinds.h"
+#include "engine/assets/LoadErrors.h"
+#include "engine/assets/Prefabs.h"
+#include "engine/assets/ValidationContext.h"
+#include "engine/assets/Validator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "game/machines/loadercontroller.h"
+
+namespace gw::test {
+namespace {
+
+// A machine prefab on flat ground, driven through its controller's input operations.
+class Drive {
+public:
+    explicit Drive(const MachineKind& kind) {
+        addGround(engine);
+        machine =
+            Prefabs::instantiate(engine, kind.prefab, Vec3(0.f, 0.05f, 0.f), Quat(1, 0, 0, 0));
+        if (machine) probe = kind.find(*machine);
+    }
+    Transform& t() const { return machine->transform(); }
+    Vec3 velocity() const { return (*probe.rb)->velocity(); }
+    // Over the ground: a body on its springs reads a little vertical velocity even at rest.
+    float groundSpeed() const { return glm::length(Vec2(velocity().x, velocity().z)); }
+    float forwardSpeed() const { return glm::dot(velocity(), t().forward()); }
+    // Runs on, keeping the lowest the machine's up direction has come toward the ground and
+    // the length of its path over the ground.
+    void run(double seconds) {
+        const int frames = static_cast<int>(std::lround(seconds / kStep));
+        for (int i = 0; i < frames; ++i) {
+            const Vec3 before = t().position();
+            engine.tick(kStep);
+            lowestUp = std::min(lowestUp, t().up().y);
+            const Vec3 step = t().position() - before;
+            path += glm::length(Vec2(step.x, step.z));
+        }
+    }
+
+    Engine engine;
+    GameObject* machine = nullptr;
+    DriveProbe probe;
+    float lowestUp = 1.f;
+    float path = 0.f;  // m
+};
+
+TEST(MachinePrefabTest, EveryMachineDrivesAFewMetresASecondTurnsStopsAndStaysUpright) {
+    for (const MachineKind& kind : machineKinds()) {
+        SCOPED_TRACE(kind.prefab);
+        LogCapture log;
+        Drive d(kind);
+        ASSERT_NE(d.machine, nullptr);
+        ASSERT_NE(d.probe.controller, nullptr);
+        const auto cap = static_cast<float>(*d.probe.maxSpeed);
+        d.run(1.0);
+        for (const Ref<WheelCollider>& w : *d.probe.wheels) EXPECT_TRUE(w->isGrounded());
+        EXPECT_EQ((*d.probe.rb)->centerOfMass, *d.probe.com);
+        if (d.probe.engineSound) {
+            ASSERT_TRUE(*d.probe.engineSound) << "found the \"EngineSound\" object";
+            EXPECT_FLOAT_EQ((*d.probe.engineSound)->pitch(), 0.9f) << "standing";
+        }
+
+        // Forward: a heavy machine's pull, then the cap.
+        const Vec3 start = d.t().position();
+        d.probe.move(1);
+        d.run(4.0);
+        const Vec3 moved = d.t().position() - start;
+        EXPECT_GT(d.forwardSpeed(), 1.5f);
+        EXPECT_GT(moved.z, 3.f);
+        EXPECT_LT(std::abs(moved.x), 0.3f) << "runs straight";
+        d.run(8.0);
+        EXPECT_GT(d.forwardSpeed(), 0.8f * cap);
+        EXPECT_LT(d.forwardSpeed(), cap + 0.3f);
+        if (d.probe.engineSound) {
+            EXPECT_GT((*d.probe.engineSound)->pitch(), 1.f) << "at the cap";
+        }
+
+        // Steering right turns it right, in a circle a machine could drive.
+        d.probe.steer(1);
+        d.run(1.0);  // into the turn
+        const float before = heading(d.t());
+        const float pathBefore = d.path;
+        d.run(1.0);
+        const float turned = deltaAngle(before, heading(d.t()));
+        EXPECT_GT(turned, 10.f);
+        const float radius = (d.path - pathBefore) / (turned * kDegToRad);
+        EXPECT_GT(radius, 2.f);
+        EXPECT_LT(radius, 25.f);
+
+        // Brake with the pedal released: it stops.
+        d.probe.steer(0);
+        d.probe.move(0);
+        d.probe.brake(1);
+        d.run(5.0);
+        EXPECT_LT(d.groundSpeed(), 0.05f);
+
+        // Reverse.
+        d.probe.brake(0);
+        d.probe.move(-1);
+        d.run(3.0);
+        EXPECT_LT(d.forwardSpeed(), -0.5f);
+
+        EXPECT_GT(d.lowestUp, 0.95f) << "stays on its wheels";
+        EXPECT_FALSE(*d.probe.respawn);
+        EXPECT_EQ(log.count(LogLevel::Error), 0);
+        EXPECT_EQ(log.count(LogLevel::Warning), 0);
+    }
+}
+
+TEST(MachinePrefabTest, EveryMachinePrefabPassesTheValidator) {
+    const ValidationReport report = validateAssets("");
+    int checked = 0;
+    for (const MachineKind& kind : machineKinds()) {
+        LoadErrors errors;
+        EXPECT_NE(Prefabs::load(kind.prefab, errors), nullptr) << kind.prefab;
+        checked++;
+    }
+    EXPECT_EQ(checked, 13);
+    for (const LoadError& fault : report.faults)
+        EXPECT_FALSE(fault.file.starts_with("prefabs/machines/")) << fault.text();
+}
+
+TEST(MachinePrefabTest, TheValidatorNamesAMachinesMissingWheelsModelsBodyAndEngineSound) {
+    Engine engine;
+    GameObject* o = engine.createObject("Loader");
+    auto* loader = o->addComponent<loadercontroller>();
+    loader->wheelsCoillider.emplace_back(
+        engine.createObject("Wheel", &o->transform())->addComponent<WheelCollider>());
+    loader->wheelMeshes = {nullptr, nullptr};
+    LoadErrors faults;
+    ValidationContext v(engine, faults);
+    v.enter("prefabs/machines/Broken.json", nullptr, o->path(), "loadercontroller");
+    loader->validate(v);
+    std::vector<std::string> fields;
+    for (const LoadError& f : faults.all()) fields.push_back(f.field);
+    const std::vector<std::string> expected = {
+        "loadercontroller.wheelsCoillider",  // one wheel
+        "loadercontroller.wheelMeshes",      // two models for it
+        "loadercontroller.wheelMeshes",      // entry 0 unset
+        "loadercontroller.wheelMeshes",      // entry 1 unset
+        "loadercontroller.rb",
+        "loadercontroller.EngineSound",
+    };
+    EXPECT_EQ(fields, expected);
+}
+
+}  // namespace
+}  // namespace gw::test
