@@ -1,6 +1,11 @@
 # Our own targets compile with these; library headers come in as SYSTEM includes.
 function(gw_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor)
+  # GCC 12 reports a false -Wrestrict inside libstdc++ for `"text" + std::string&&` at -O2
+  # (GCC bug 105651), which every optimised build of ours would show.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 # A static library of our own code. Component classes register themselves from static
