@@ -38,7 +38,8 @@ std::string usageText() {
            "  --frames N           headless: stop after N frames\n"
            "  --seconds S          headless: stop after S seconds of virtual time\n"
            "  --frame-time S       headless: length of one frame (default 1/60 s)\n"
-           "  --scenario FILE      headless: play a scenario script (- for standard input)\n"
+           "  --scenario FILE      play a scenario script (- for standard input), in the\n"
+           "                       window unless --headless is given\n"
            "  --scene N            start at scene N of the build list instead of the boot scene\n"
            "  --level N            the level index a mode scene starts with\n"
            "  --seed N             seed of the random generator (runs repeat exactly)\n"
@@ -48,6 +49,8 @@ std::string usageText() {
            "  --ads KEY=VALUE,...  behaviour of the simulated ad network\n"
            "  --screenshot FILE    write a PNG of the window to FILE, then quit\n"
            "  --after S            take the screenshot after S seconds (default 0)\n"
+           "  --bench-frames N     time N frames in the window (no vsync), print the median\n"
+           "                       and the 99th percentile frame time, then quit\n"
            "  --validate [DIR]     check every scene, prefab and resource, then exit\n"
            "  --verbose            print every log line\n"
            "  --help               show this help and exit\n"
@@ -115,11 +118,15 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.assetsDir)) return r;
         } else if (flag == "--scenario") {
             if (!value(o.scenario)) return r;
-            o.headless = true;
         } else if (flag == "--ads") {
             if (!value(o.ads)) return r;
         } else if (flag == "--screenshot") {
             if (!value(o.screenshot)) return r;
+        } else if (flag == "--bench-frames") {
+            int64_t n = 0;
+            if (!value(v)) return r;
+            if (!parseNumber(v, n) || n <= 0) return bad("a positive number of frames");
+            o.benchFrames = n;
         } else if (flag == "--after") {
             if (!value(v)) return r;
             if (!parseDouble(v, o.screenshotAfter) || o.screenshotAfter < 0)
@@ -139,6 +146,11 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     if (afterSet && o.screenshot.empty()) r.error = "option '--after' needs '--screenshot FILE'";
     if (!o.screenshot.empty() && o.headless)
         r.error = "option '--screenshot' needs the window; it cannot be used headless";
+    if (o.benchFrames && o.headless)
+        r.error = "option '--bench-frames' needs the window; it cannot be used headless";
+    if (!o.scenario.empty() && (!o.screenshot.empty() || o.benchFrames))
+        r.error = std::string("option '") + (o.benchFrames ? "--bench-frames" : "--screenshot") +
+                  "' cannot be used with '--scenario' (scenarios take their own screenshots)";
     return r;
 }
 

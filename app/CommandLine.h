@@ -23,10 +23,11 @@ struct Options {
     std::optional<int> level;  // --level N: the level index the mode scene reads
     std::string validateDir;   // --validate [DIR]
     bool validate = false;
-    std::string scenario;          // --scenario FILE ("-" = standard input)
-    std::string ads;               // --ads KEY=VALUE,...
-    std::string screenshot;        // --screenshot FILE: write a PNG of the window, then quit
-    double screenshotAfter = 0.0;  // --after S: seconds of real time before the screenshot
+    std::string scenario;                // --scenario FILE ("-" = standard input)
+    std::string ads;                     // --ads KEY=VALUE,...
+    std::string screenshot;              // --screenshot FILE: write a PNG of the window, then quit
+    double screenshotAfter = 0.0;        // --after S: seconds of real time before the screenshot
+    std::optional<int64_t> benchFrames;  // --bench-frames N: time N frames in the window
     bool verbose = false;
 };
 

@@ -1,8 +1,15 @@
 #include "app/DesktopRunner.h"
 
+#include <cstdio>
+
+#include "app/DesktopHost.h"
 #include "app/GameSession.h"
+#include "app/ScenarioPlay.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio_sdl/SdlMixerBackend.h"
 #include "engine/core/Log.h"
 #include "engine/render/DesktopLoop.h"
+#include "engine/render/DesktopShell.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 
@@ -15,26 +22,71 @@ DesktopRunner::~DesktopRunner() = default;
 bool DesktopRunner::open() {
     WindowFailure failure = WindowFailure::None;
     std::string error;
-    window_ = Window::open(WindowSettings{}, failure, error);
+    WindowSettings settings;
+    // Frame times measure the drawing, not the display's refresh.
+    if (options_.benchFrames) settings.vsync = false;
+    window_ = Window::open(settings, failure, error);
     if (window_) renderer_ = Renderer::create(error);
     if (renderer_) return true;
     window_.reset();
+    const bool needsWindow = !options_.screenshot.empty() || options_.benchFrames;
     Log::warning("groundwork: " + error +
-                 (options_.screenshot.empty() ? "; running headless instead"
-                                              : "; no screenshot without a window"));
+                 (needsWindow ? "; nothing to show or time without a window"
+                              : "; running headless instead"));
     return false;
 }
 
 int DesktopRunner::run() {
+    return options_.scenario.empty() ? play() : runScenario();
+}
+
+void DesktopRunner::installSound(Engine& engine) {
+    std::string error;
+    if (auto backend = SdlMixerBackend::open(error))
+        engine.system<AudioSystem>().setBackend(std::move(backend));
+    else
+        Log::info("sound: " + error + "; the game plays silently");
+}
+
+int DesktopRunner::runScenario() {
+    return playScenario(options_, [this](GameSession& session, std::string& error) {
+        return std::unique_ptr<AutomationHost>(
+            DesktopHost::create(session, *window_, *renderer_, error));
+    });
+}
+
+int DesktopRunner::play() {
     GameSession session(options_);
-    if (std::string error = session.boot(); !error.empty()) {
+    std::string error;
+    auto shell = DesktopShell::create(session.engine(), *window_, error);
+    if (!shell) {
+        Log::error("desktop: cannot draw the UI: " + error);
+        return 1;
+    }
+    if (!options_.benchFrames) installSound(session.engine());
+    if (error = session.boot(); !error.empty()) {
         Log::error("desktop: cannot start: " + error);
         return 1;
     }
+    DesktopLoop loop(session.engine(), *window_, *renderer_);
+    shell->attach(loop);
     DesktopLoopSettings settings;
     settings.screenshotFile = options_.screenshot;
     settings.screenshotAfter = options_.screenshotAfter;
-    return DesktopLoop(session.engine(), *window_, *renderer_).run(settings);
+    if (!options_.benchFrames) return loop.run(settings);
+
+    settings.frameCap = 0.0;
+    settings.maxFrames = kBenchWarmUpFrames;
+    loop.run(settings);
+    settings.maxFrames = *options_.benchFrames;
+    DesktopLoop timed(session.engine(), *window_, *renderer_);
+    shell->attach(timed);
+    const int status = timed.run(settings);
+    const FrameStats& t = timed.frameTimes();
+    std::printf("bench: %zu frames at %dx%d: median %.2f ms, 99th percentile %.2f ms\n", t.count(),
+                window_->drawableWidth(), window_->drawableHeight(), t.median() * 1e3,
+                t.percentile(0.99) * 1e3);
+    return status;
 }
 
 }  // namespace gw

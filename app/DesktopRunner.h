@@ -6,10 +6,13 @@
 
 namespace gw {
 
+class Engine;
 class Renderer;
 class Window;
 
-// Runs the game in a window on real time, drawn with OpenGL.
+// Runs the game in a window on real time, drawn with OpenGL, with its UI, the simulated ad
+// network's screens, mouse, touch, keyboard and game-controller input, and sound; or plays a
+// scenario in the window; or times frames for --bench-frames.
 class DesktopRunner {
 public:
     explicit DesktopRunner(const Options& options);
@@ -21,7 +24,15 @@ public:
     // Returns the process exit status.
     int run();
 
+    // Frames timed by --bench-frames after the start, not counted: shaders, textures and text
+    // are made on first use.
+    static constexpr int kBenchWarmUpFrames = 30;
+
 private:
+    int play();
+    int runScenario();
+    void installSound(Engine& engine);
+
     const Options& options_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;  // after the window: released while its context lives

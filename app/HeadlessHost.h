@@ -8,8 +8,8 @@ namespace gw {
 class UiInput;
 
 // The scenario driver's view of a headless game session: frames on the virtual clock, the
-// UI's pointer and keys, and the simulated outside world.
-class HeadlessHost final : public AutomationHost {
+// UI's pointer and keys, and the simulated outside world. The desktop host shows the same.
+class HeadlessHost : public AutomationHost {
 public:
     explicit HeadlessHost(GameSession& session);
 

@@ -1,14 +1,10 @@
 #include "app/HeadlessRunner.h"
 
 #include <cmath>
-#include <fstream>
-#include <iostream>
-#include <sstream>
 
 #include "app/GameSession.h"
 #include "app/HeadlessHost.h"
-#include "engine/automation/ScenarioParser.h"
-#include "engine/automation/ScenarioRunner.h"
+#include "app/ScenarioPlay.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
@@ -17,19 +13,6 @@ namespace gw {
 namespace {
 // With neither --frames nor --seconds the demo runs this long.
 constexpr double kDefaultSeconds = 5.0;
-
-bool readScenario(const std::string& file, std::string& text) {
-    std::stringstream buffer;
-    if (file == "-") {
-        buffer << std::cin.rdbuf();
-    } else {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) return false;
-        buffer << in.rdbuf();
-    }
-    text = buffer.str();
-    return true;
-}
 }  // namespace
 
 int HeadlessRunner::run() {
@@ -53,22 +36,9 @@ int HeadlessRunner::run() {
 }
 
 int HeadlessRunner::runScenario() {
-    const std::string& file = options_.scenario;
-    std::string text;
-    if (!readScenario(file, text)) {
-        std::cerr << "groundwork: cannot read scenario " << file << "\n";
-        return 2;
-    }
-    const ParsedScenario parsed = parseScenario(text);
-    if (parsed.errorLine != 0) {
-        std::cerr << "groundwork: scenario " << (file == "-" ? "<stdin>" : file) << " line "
-                  << parsed.errorLine << ": " << parsed.error << "\n";
-        return 2;
-    }
-    GameSession session(options_);
-    HeadlessHost host(session);
-    ScenarioRunner runner(host, stdout);
-    return runner.run(parsed.scenario);
+    return playScenario(options_, [](GameSession& session, std::string&) {
+        return std::make_unique<HeadlessHost>(session);
+    });
 }
 
 }  // namespace gw

@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     if (!options.headless) {
         gw::DesktopRunner desktop(options);
         if (desktop.open()) return desktop.run();
-        if (!options.screenshot.empty()) return 1;
+        if (!options.screenshot.empty() || options.benchFrames) return 1;
     }
     return gw::HeadlessRunner(options).run();
 }

@@ -11,6 +11,7 @@
 #include "engine/graphics/Png.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "engine/ui/UiInput.h"
 
 namespace gw {
 
@@ -22,11 +23,18 @@ constexpr double kFirstFrame = 1.0 / 60.0;  // the first frame has no previous o
 DesktopLoop::DesktopLoop(Engine& engine, Window& window, Renderer& renderer)
     : engine_(engine), window_(window), renderer_(renderer) {}
 
+void syncScreenSize(Engine& engine, const Window& window) {
+    const int w = window.drawableWidth(), h = window.drawableHeight();
+    if (w <= 0 || h <= 0) return;  // minimised: keep the last size
+    const Vec2 size{static_cast<float>(w), static_cast<float>(h)};
+    if (engine.system<CameraSystem>().screenSize() != size)
+        engine.system<CameraSystem>().setScreenSize(size);
+    if (engine.system<UiInput>().screenSize() != size) engine.system<UiInput>().setScreenSize(w, h);
+}
+
 void DesktopLoop::frame(double realSeconds) {
     window_.pollEvents();
-    // Cameras project to the window's current size (it may just have been resized).
-    engine_.system<CameraSystem>().setScreenSize(Vec2(
-        static_cast<float>(window_.drawableWidth()), static_cast<float>(window_.drawableHeight())));
+    syncScreenSize(engine_, window_);
     engine_.tick(realSeconds);
     renderer_.render(engine_, window_.drawableWidth(), window_.drawableHeight());
     if (afterRender) afterRender(engine_);

@@ -23,6 +23,9 @@ struct DesktopLoopSettings {
     double frameCap = 60.0;
 };
 
+// The cameras and the UI lay out for the window's drawable size; set whenever it changes.
+void syncScreenSize(Engine& engine, const Window& window);
+
 // The desktop frame loop: events, one engine frame on real time (the engine runs the fixed
 // physics steps inside it), drawing through the scene's cameras, the swap.
 class DesktopLoop {

@@ -118,4 +118,28 @@ void main() {
 }
 )";
 
+// Flat and textured quads over the finished picture (the UI and the ad overlay), placed in
+// window pixels from the bottom-left corner. Flat quads sample a white texel.
+inline constexpr const char* kUiVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kUiFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+uniform sampler2D uTexture;
+void main() { fragColor = texture(uTexture, vUv) * vColor; }
+)";
+
 }  // namespace gw::shaders

@@ -11,7 +11,7 @@ namespace gw {
 
 namespace {
 
-GLuint upload(const Bitmap& image) {
+GLuint upload(const Bitmap& image, GLint wrap) {
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
@@ -26,8 +26,8 @@ GLuint upload(const Bitmap& image) {
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     return id;
 }
 
@@ -54,7 +54,7 @@ GLuint TextureCache::get(const std::string& assetPath, const GameObject& user) {
     Bitmap image;
     std::string error = Assets::checkPath(assetPath);
     if (error.empty() && loadPng(Assets::file(assetPath), image, error))
-        id = upload(image);
+        id = upload(image, wrap_ == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     else
         Log::warning("render: texture '" + assetPath + "' of " + user.path() + ": " + error +
                      "; drawn in its flat colour");

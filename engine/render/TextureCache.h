@@ -11,10 +11,13 @@ namespace gw {
 class GameObject;
 
 // GPU textures made from PNG assets, loaded on first use and kept. A file that cannot be read
-// is reported once and drawn as flat colour.
+// is reported once and drawn as flat colour. Surfaces repeat their textures; UI sprites are
+// clamped at their edges instead, so a stretched sprite's border does not bleed in from the
+// opposite side.
 class TextureCache {
 public:
-    TextureCache() = default;
+    enum class Wrap { Repeat, ClampToEdge };
+    explicit TextureCache(Wrap wrap = Wrap::Repeat) : wrap_(wrap) {}
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -27,6 +30,7 @@ public:
 private:
     std::unordered_map<std::string, GLuint> textures_;
     uint64_t assetsGeneration_ = 0;
+    Wrap wrap_;
 };
 
 }  // namespace gw

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/ui/KeyBinding.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiRaycaster.h"
 #include "engine/ui/UiSpace.h"
@@ -153,9 +154,55 @@ void UiInput::applyKey(const std::string& name, bool down) {
     if (down && !held) {
         keysHeld_.insert(name);
         keysDown_.insert(name);
+        pressBindings(name);
     } else if (!down && held) {
         keysHeld_.erase(name);
         keysUp_.insert(name);
+        releaseBindings();
+    }
+}
+
+bool UiInput::holdsAnyKeyOf(const KeyBinding& binding) const {
+    for (const std::string& k : binding.keys)
+        if (keyHeld(k)) return true;
+    return false;
+}
+
+void UiInput::pressBindings(const std::string& key) {
+    auto pressed = [this](const KeyBinding* b) {
+        return std::any_of(bindingPresses_.begin(), bindingPresses_.end(),
+                           [b](const BindingPress& p) { return p.binding.object() == b; });
+    };
+    // Every control is chosen before any is pressed, so a press that changes the screen does
+    // not decide which of the others this key reaches.
+    std::vector<BindingPress> presses;
+    for (KeyBinding* b : engine_.findObjectsOfType<KeyBinding>()) {
+        if (!b->isActiveAndEnabled() || !b->binds(key) || pressed(b)) continue;
+        GameObject* receiver = UiRaycaster::receiverFor(&b->gameObject());
+        if (!receiver || !reaches(b->gameObject())) continue;
+        const Vec2 centre = screenCenterOf(b->gameObject());
+        presses.push_back({RefBase(b), receiver, {nextBindingPointer_--, centre, centre, 0}});
+    }
+    for (const BindingPress& p : presses) {
+        bindingPresses_.push_back(p);
+        if (p.receiver) deliverDown(*p.receiver, p.event);
+    }
+}
+
+void UiInput::releaseBindings() {
+    std::vector<BindingPress> released;
+    std::erase_if(bindingPresses_, [this, &released](const BindingPress& p) {
+        const auto* b = static_cast<const KeyBinding*>(p.binding.object());
+        if (b && holdsAnyKeyOf(*b)) return false;
+        released.push_back(p);
+        return true;
+    });
+    // As a finger lifted where it went down: released, and clicked if it is still on top there.
+    for (const BindingPress& p : released) {
+        if (!p.receiver) continue;
+        deliverUp(*p.receiver, p.event);
+        if (p.receiver && UiRaycaster::receiverAt(engine_, p.event.position) == p.receiver.get())
+            deliverClick(*p.receiver, p.event);
     }
 }
 

@@ -16,6 +16,7 @@ namespace gw {
 
 class Engine;
 class GameObject;
+class KeyBinding;
 
 // Pointers, keys and the screen size of one engine, and the UI events they cause.
 //
@@ -31,6 +32,10 @@ class GameObject;
 //
 // The primary pointer stands for "mouse button 0" in game code: the pointer that went down
 // while no other was primary (the first finger of a touch); it stays primary until it comes up.
+//
+// A key that goes down also presses the controls whose KeyBinding lists it, each as a pointer
+// of its own on the control's centre (ids below 0, not counted among the pointers down), and
+// releases them when the last of their keys comes up.
 class UiInput final : public EngineSystem {
 public:
     explicit UiInput(Engine& engine);
@@ -107,6 +112,9 @@ private:
     void deliverUp(GameObject& receiver, const PointerEvent& e);
     void deliverDrag(GameObject& receiver, const PointerEvent& e);
     void deliverClick(GameObject& receiver, const PointerEvent& e);
+    void pressBindings(const std::string& key);
+    void releaseBindings();
+    bool holdsAnyKeyOf(const KeyBinding& binding) const;
 
     Engine& engine_;
     Vec2 screenSize_{1280.f, 720.f};
@@ -121,6 +129,14 @@ private:
     std::set<std::string, std::less<>> keysDown_;
     std::set<std::string, std::less<>> keysUp_;
     std::map<std::string, float, std::less<>> axes_;
+    // Controls pressed through their key bindings, each by a pointer of its own.
+    struct BindingPress {
+        RefBase binding;  // the KeyBinding
+        Ref<GameObject> receiver;
+        PointerEvent event;
+    };
+    std::vector<BindingPress> bindingPresses_;
+    int nextBindingPointer_ = -1;
 };
 
 }  // namespace gw

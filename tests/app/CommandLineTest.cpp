@@ -19,19 +19,20 @@ TEST(CommandLineTest, AcceptedFlagsFillTheOptions) {
     EXPECT_EQ(r.options.validateDir, "");
 }
 
-TEST(CommandLineTest, ScenarioImpliesHeadlessAndValidateTakesAnOptionalFolder) {
+TEST(CommandLineTest, ScenarioPlaysInTheWindowUnlessHeadlessAndValidateTakesAnOptionalFolder) {
     const ParseResult r = parseCommandLine({"--scenario", "-", "--validate", "assets"});
     ASSERT_EQ(r.error, "");
-    EXPECT_TRUE(r.options.headless);
+    EXPECT_FALSE(r.options.headless);
     EXPECT_EQ(r.options.scenario, "-");
     EXPECT_EQ(r.options.validateDir, "assets");
 }
 
-TEST(CommandLineTest, ScreenshotTakesAFileAndADelay) {
+TEST(CommandLineTest, ScreenshotTakesAFileAndADelayAndBenchFramesACount) {
     const ParseResult r = parseCommandLine({"--screenshot", "menu.png", "--after=2.5"});
     ASSERT_EQ(r.error, "");
     EXPECT_EQ(r.options.screenshot, "menu.png");
     EXPECT_DOUBLE_EQ(r.options.screenshotAfter, 2.5);
+    EXPECT_EQ(parseCommandLine({"--bench-frames", "600"}).options.benchFrames, 600);
 }
 
 TEST(CommandLineTest, RefusedCommandLinesSayWhy) {
@@ -54,6 +55,13 @@ TEST(CommandLineTest, RefusedCommandLinesSayWhy) {
         {{"--after", "1"}, "option '--after' needs '--screenshot FILE'"},
         {{"--headless", "--screenshot", "a.png"},
          "option '--screenshot' needs the window; it cannot be used headless"},
+        {{"--bench-frames", "0"},
+         "option '--bench-frames': '0' is not a positive number of frames"},
+        {{"--headless", "--bench-frames", "9"},
+         "option '--bench-frames' needs the window; it cannot be used headless"},
+        {{"--scenario", "a", "--screenshot", "a.png"},
+         "option '--screenshot' cannot be used with '--scenario' (scenarios take their own "
+         "screenshots)"},
     };
     for (const Case& c : cases) EXPECT_EQ(parseCommandLine(c.args).error, c.error) << c.args[0];
 }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/graphics/Png.h"
 
@@ -37,6 +38,28 @@ TEST(ScreenshotCommandTest, TheGameWritesAScreenshotOfItsWindowAndQuits) {
             warm += p[0] > 120 && p[0] > p[1] + 40 && p[0] > p[2] + 60;
         }
     EXPECT_GT(warm, 5000);
+}
+
+// A scenario played in the window takes its screenshots from the window.
+TEST(ScreenshotCommandTest, AScenarioInTheWindowWritesItsScreenshots) {
+    const auto dir = std::filesystem::path(GW_TEST_BINARY_DIR) / "scenario-run";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const auto shot = dir / "yard.png";
+    std::ofstream(dir / "shot.scenario") << "boot\nwait 0.2\nscreenshot " << shot.string() << "\n";
+    const std::string command = std::string(GW_GROUNDWORK) + " --assets " + GW_RENDER_ASSETS +
+                                " --scenario " + (dir / "shot.scenario").string() + " --data-dir " +
+                                (dir / "data").string() + " >" + (dir / "out.txt").string() +
+                                " 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+    Bitmap image;
+    std::string error;
+    ASSERT_TRUE(loadPng(shot, image, error)) << error;
+    EXPECT_EQ(image.width, 1280);
+    EXPECT_EQ(image.height, 720);
+    const uint8_t* sky = image.pixel(640, 5);
+    EXPECT_GT(sky[2], sky[0]);  // the yard's sky, drawn
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+#include "app/DesktopHost.h"
+
+#include "engine/core/Log.h"
+#include "engine/graphics/Png.h"
+#include "engine/render/DesktopLoop.h"
+#include "engine/render/DesktopShell.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+
+namespace gw {
+
+DesktopHost::DesktopHost(GameSession& session, Window& window, Renderer& renderer)
+    : HeadlessHost(session), window_(window), renderer_(renderer) {}
+
+DesktopHost::~DesktopHost() = default;
+
+std::unique_ptr<DesktopHost> DesktopHost::create(GameSession& session, Window& window,
+                                                 Renderer& renderer, std::string& error) {
+    std::unique_ptr<DesktopHost> host(new DesktopHost(session, window, renderer));
+    host->shell_ = DesktopShell::create(host->engine(), window, error);
+    if (!host->shell_) return nullptr;
+    syncScreenSize(host->engine(), window);
+    return host;
+}
+
+void DesktopHost::draw() {
+    renderer_.render(engine(), window_.drawableWidth(), window_.drawableHeight());
+    shell_->paint();
+}
+
+void DesktopHost::step() {
+    // Events keep the window alive (resizes take effect); the game's input comes from the
+    // scenario alone.
+    window_.pollEvents();
+    syncScreenSize(engine(), window_);
+    HeadlessHost::step();
+    draw();
+    window_.swap();
+}
+
+std::string DesktopHost::screenshot(const std::string& file) {
+    // Drawing reads the game without changing it, so the frame is drawn again to be read
+    // before any swap.
+    draw();
+    std::string error;
+    if (!savePng(file, renderer_.capture(), error)) return "screenshot: " + error;
+    window_.swap();
+    Log::info("screenshot: " + file);
+    return "";
+}
+
+}  // namespace gw

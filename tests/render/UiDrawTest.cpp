@@ -1,0 +1,83 @@
+#include "DesktopFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiInput.h"
+#include "engine/ui/UiRaycaster.h"
+
+namespace gw::test {
+namespace {
+
+const Color kRed{0.8f, 0.1f, 0.1f, 1.f};
+const Color kGreen{0.1f, 0.7f, 0.2f, 1.f};
+const Color kYellow{0.9f, 0.8f, 0.1f, 1.f};
+const Color kMagenta{0.8f, 0.2f, 0.8f, 1.f};
+const Color kWhiteish{0.9f, 0.9f, 0.9f, 1.f};
+
+using UiDrawTest = DesktopTest;
+
+TEST_F(UiDrawTest, PanelsFilledImagesAndTextsShowWhereTheirRectanglesAre) {
+    Image* panel = image("panel", nullptr, 40, 40, 240, 120, kRed);
+    Image* bar = image("bar", nullptr, 340, 40, 200, 40, kGreen);
+    bar->imageType = Image::Type::Filled;
+    bar->setFillAmount(0.5f);
+    GameObject* label = createUiObject(engine_, "label", &panel->gameObject());
+    auto* rt = label->getComponent<RectTransform>();
+    rt->anchorMin = Vec2(0.f), rt->anchorMax = Vec2(1.f), rt->sizeDelta = Vec2(0.f);
+    auto* text = label->addComponent<Text>();
+    text->text = "GROUNDWORK";
+    text->fontSize = 28;
+    text->alignment = Text::Alignment::MiddleCenter;
+
+    const Bitmap shot = frame();
+    EXPECT_EQ(at(shot, {45, 45}), rgbOf(kRed));  // a corner of the panel, clear of the label
+    EXPECT_EQ(at(shot, {20, 20}), rgbOf(kBackground));
+    EXPECT_EQ(at(shot, {380, 60}), rgbOf(kGreen));  // the filled half of the bar
+    EXPECT_EQ(at(shot, {500, 60}), rgbOf(kBackground));
+    auto white = [](const Rgb& c) { return c.r > 200 && c.g > 200 && c.b > 200; };
+    EXPECT_GT(count(shot, {40, 40, 240, 120}, white), 300);  // the label's letters
+    EXPECT_EQ(count(shot, {40, 40, 240, 40}, white), 0);     // centred: none near the bottom
+}
+
+TEST_F(UiDrawTest, WhatLiesOnTopForAFingerLiesOnTopForTheEye) {
+    // A canvas created later but sorted below the first, and in each canvas later siblings
+    // above earlier ones.
+    canvas_->getComponent<Canvas>()->sortOrder = 1;
+    GameObject* below = canvas("Below", 0);
+    image("yellow", below, 100, 100, 200, 100, kYellow);
+    image("magenta", below, 200, 150, 200, 100, kMagenta);
+    image("green", nullptr, 350, 80, 100, 100, kGreen);
+    image("red", nullptr, 380, 60, 100, 100, kRed);
+    const Bitmap shot = frame();
+
+    UiInput& ui = engine_.system<UiInput>();
+    const Vec2 points[] = {{150, 120}, {250, 170}, {360, 170}, {400, 120}, {420, 230}, {600, 300}};
+    for (const Vec2& p : points) {
+        const GameObject* hit = ui.raycast(p);
+        const Rgb expected = hit ? rgbOf(hit->getComponent<Image>()->color) : rgbOf(kBackground);
+        EXPECT_EQ(at(shot, p), expected)
+            << "at " << p.x << ", " << p.y << ": " << (hit ? hit->name() : "nothing");
+    }
+    EXPECT_EQ(ui.raycast({400, 120})->name(), "red");  // over the magenta of the lower canvas
+}
+
+TEST_F(UiDrawTest, AControlLooksPressedWhileHeldAndFadedWhileNotInteractable) {
+    Image* face = image("button", nullptr, 100, 100, 200, 100, kWhiteish);
+    auto* button = face->gameObject().addComponent<Button>();
+    const Vec2 centre{200, 150};
+    const Rgb normal = at(frame(), centre);
+    engine_.system<UiInput>().pointerDown(0, centre.x, centre.y);
+    const Rgb held = at(frame(), centre);
+    engine_.system<UiInput>().pointerUp(0);
+    const Rgb released = at(frame(), centre);
+    button->interactable = false;
+    const Rgb disabled = at(frame(), centre);
+
+    EXPECT_EQ(normal, rgbOf(kWhiteish));
+    EXPECT_LT(held.brightness(), normal.brightness() * 9 / 10);
+    EXPECT_EQ(released, normal);
+    EXPECT_LT(disabled.brightness(), normal.brightness() * 9 / 10);
+    EXPECT_NE(disabled, held);  // see-through: the background shows in it
+}
+
+}  // namespace
+}  // namespace gw::test
