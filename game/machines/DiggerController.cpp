@@ -1,6 +1,7 @@
 #include "game/machines/DiggerController.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Methods.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Rigidbody.h"
@@ -100,6 +101,14 @@ void DiggerController::diggerSliderFunc() {
 Coroutine DiggerController::respawnVehicle() {
     return drive::respawnSequence(
         respawn, [this] { return drive::tipped(angle); }, transform(), drive::Righting::KeepPlace);
+}
+
+void DiggerController::methods(Methods& m) {
+    using C = DiggerController;
+    m("moveInputFunc", &C::moveInputFunc);
+    m("steerInputFunc", &C::steerInputFunc);
+    m("breakInputFunc", &C::breakInputFunc);
+    m("diggerSliderFunc", &C::diggerSliderFunc);
 }
 
 }  // namespace gw

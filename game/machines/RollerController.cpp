@@ -1,6 +1,7 @@
 #include "game/machines/RollerController.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Methods.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
@@ -78,6 +79,13 @@ void RollerController::wheelsAnimateFunc() {
 Coroutine RollerController::respawnVehicle() {
     return drive::respawnSequence(
         respawn, [this] { return drive::tipped(angle); }, transform(), drive::Righting::KeepPlace);
+}
+
+void RollerController::methods(Methods& m) {
+    using C = RollerController;
+    m("moveInputFunc", &C::moveInputFunc);
+    m("steerInputFunc", &C::steerInputFunc);
+    m("breakInputFunc", &C::breakInputFunc);
 }
 
 }  // namespace gw

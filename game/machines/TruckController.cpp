@@ -1,6 +1,7 @@
 #include "game/machines/TruckController.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Methods.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
@@ -102,6 +103,15 @@ void TruckController::truckbackdoorSliderFunc() {
 Coroutine TruckController::respawnVehicle() {
     return drive::respawnSequence(
         respawn, [this] { return drive::tipped(angle); }, transform(), drive::Righting::Lift);
+}
+
+void TruckController::methods(Methods& m) {
+    using C = TruckController;
+    m("moveInputFunc", &C::moveInputFunc);
+    m("steerInputFunc", &C::steerInputFunc);
+    m("breakInputFunc", &C::breakInputFunc);
+    m("truckunloadingSliderFunc", &C::truckunloadingSliderFunc);
+    m("truckbackdoorSliderFunc", &C::truckbackdoorSliderFunc);
 }
 
 }  // namespace gw

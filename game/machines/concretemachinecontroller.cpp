@@ -1,6 +1,7 @@
 #include "game/machines/concretemachinecontroller.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Methods.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
@@ -80,6 +81,13 @@ void concretemachinecontroller::wheelsAnimateFunc() {
 Coroutine concretemachinecontroller::respawnVehicle() {
     return drive::respawnSequence(
         respawn, [this] { return drive::tipped(angle); }, transform(), drive::Righting::KeepPlace);
+}
+
+void concretemachinecontroller::methods(Methods& m) {
+    using C = concretemachinecontroller;
+    m("moveInputFunc", &C::moveInputFunc);
+    m("steerInputFunc", &C::steerInputFunc);
+    m("breakInputFunc", &C::breakInputFunc);
 }
 
 }  // namespace gw

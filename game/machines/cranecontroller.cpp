@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/Methods.h"
 #include "engine/core/Time.h"
 #include "engine/fx/TweenAnimation.h"
 #include "engine/fx/Tweens.h"
@@ -172,6 +173,19 @@ void cranecontroller::tutorialUpArmStep() {
 Coroutine cranecontroller::respawnVehicle() {
     return drive::respawnSequence(
         respawn, [this] { return drive::tipped(angle); }, transform(), drive::Righting::KeepPlace);
+}
+
+void cranecontroller::methods(Methods& m) {
+    using C = cranecontroller;
+    m("moveInputFunc", &C::moveInputFunc);
+    m("steerInputFunc", &C::steerInputFunc);
+    m("breakInputFunc", &C::breakInputFunc);
+    m("leftbodyBtnFunc", &C::leftbodyBtnFunc);
+    m("rightbodyBtnFunc", &C::rightbodyBtnFunc);
+    m("upArmBtnFunc", &C::upArmBtnFunc);
+    m("downArmBtnFunc", &C::downArmBtnFunc);
+    m("craneArmSliderFunc", &C::craneArmSliderFunc);
+    m("bucketArmSliderFunc", &C::bucketArmSliderFunc);
 }
 
 }  // namespace gw

@@ -52,6 +52,8 @@ public:
     bool downBool = false;
 
     void fields(Fields& f) override;
+    // The operations the on-screen controls call (wired in the scene).
+    void methods(Methods& m) override;
     void validate(ValidationContext& v) const override;
     void start() override;
     void fixedUpdate() override;

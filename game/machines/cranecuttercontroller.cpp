@@ -1,6 +1,7 @@
 #include "game/machines/cranecuttercontroller.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Methods.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
@@ -88,6 +89,14 @@ void cranecuttercontroller::wheelsAnimateFunc() {
 Coroutine cranecuttercontroller::respawnVehicle() {
     return drive::respawnSequence(
         respawn, [this] { return drive::tipped(angle); }, transform(), drive::Righting::KeepPlace);
+}
+
+void cranecuttercontroller::methods(Methods& m) {
+    using C = cranecuttercontroller;
+    m("moveInputFunc", &C::moveInputFunc);
+    m("steerInputFunc", &C::steerInputFunc);
+    m("breakInputFunc", &C::breakInputFunc);
+    m("cutterBtnFunc", &C::cutterBtnFunc);
 }
 
 }  // namespace gw

@@ -1,5 +1,6 @@
 #include "game/machines/cranedrillercontroller.h"
 
+#include "engine/core/Methods.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
@@ -94,6 +95,15 @@ void cranedrillercontroller::cranedrillSliderFunc() {
 Coroutine cranedrillercontroller::respawnVehicle() {
     return drive::respawnSequence(
         respawn, [this] { return drive::tipped(angle); }, transform(), drive::Righting::KeepPlace);
+}
+
+void cranedrillercontroller::methods(Methods& m) {
+    using C = cranedrillercontroller;
+    m("moveInputFunc", &C::moveInputFunc);
+    m("steerInputFunc", &C::steerInputFunc);
+    m("breakInputFunc", &C::breakInputFunc);
+    m("drillerBtnFunc", &C::drillerBtnFunc);
+    m("cranedrillSliderFunc", &C::cranedrillSliderFunc);
 }
 
 }  // namespace gw

@@ -1,6 +1,7 @@
 #include "game/machines/cutterController.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Methods.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
@@ -85,6 +86,14 @@ void cutterController::wheelsAnimateFunc() {
 Coroutine cutterController::respawnVehicle() {
     return drive::respawnSequence(
         respawn, [this] { return drive::tipped(angle); }, transform(), drive::Righting::KeepPlace);
+}
+
+void cutterController::methods(Methods& m) {
+    using C = cutterController;
+    m("moveInputFunc", &C::moveInputFunc);
+    m("steerInputFunc", &C::steerInputFunc);
+    m("breakInputFunc", &C::breakInputFunc);
+    m("cutterBtnFunc", &C::cutterBtnFunc);
 }
 
 }  // namespace gw

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/Methods.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
@@ -92,6 +93,13 @@ Coroutine forkLifterController::respawnVehicle() {
 bool forkLifterController::rolledOver() const {
     const float roll = deltaAngle(0.f, transform().localEulerAngles().z);
     return std::abs(roll) > kRollLimit;
+}
+
+void forkLifterController::methods(Methods& m) {
+    using C = forkLifterController;
+    m("moveInputFunc", &C::moveInputFunc);
+    m("steerInputFunc", &C::steerInputFunc);
+    m("breakInputFunc", &C::breakInputFunc);
 }
 
 }  // namespace gw

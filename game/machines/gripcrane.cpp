@@ -1,6 +1,7 @@
 #include "game/machines/gripcrane.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Methods.h"
 #include "engine/core/Time.h"
 #include "engine/fx/Tweens.h"
 #include "engine/physics/Rigidbody.h"
@@ -146,6 +147,17 @@ void gripcrane::bodyHolds() {
 Coroutine gripcrane::respawnVehicle() {
     return drive::respawnSequence(
         respawn, [this] { return drive::tipped(angle); }, transform(), drive::Righting::KeepPlace);
+}
+
+void gripcrane::methods(Methods& m) {
+    using C = gripcrane;
+    m("moveInputFunc", &C::moveInputFunc);
+    m("steerInputFunc", &C::steerInputFunc);
+    m("breakInputFunc", &C::breakInputFunc);
+    m("leftbodyBtnFunc", &C::leftbodyBtnFunc);
+    m("rightbodyBtnFunc", &C::rightbodyBtnFunc);
+    m("AutoBtnFunc", &C::AutoBtnFunc);
+    m("craneArmSliderFunc", &C::craneArmSliderFunc);
 }
 
 }  // namespace gw

@@ -37,6 +37,8 @@ public:
     Vec3 angle{0.f};
 
     void fields(Fields& f) override;
+    // The operations the on-screen controls call (wired in the scene).
+    void methods(Methods& m) override;
     void validate(ValidationContext& v) const override;
     void start() override;
     void fixedUpdate() override;
