@@ -64,3 +64,50 @@ TEST(ScreenshotCommandTest, AScenarioInTheWindowWritesItsScreenshots) {
 
 }  // namespace
 }  // namespace gw
+
+namespace gw {
+namespace {
+
+// The real game from its first launch: the consent popup answered in the window, the menu
+// reached, and its panels drawn where the UI places them (not a blank or background picture).
+TEST(ScreenshotCommandTest, TheGameReachesTheMenuAndDrawsItsPanels) {
+    const auto dir = std::filesystem::path(GW_TEST_BINARY_DIR) / "menu-run";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const auto shot = dir / "menu.png";
+    std::ofstream(dir / "menu.scenario")
+        << "boot\nuntil active /Canvas/GDPR_Popup within 5\ntap /Canvas/GDPR_Popup/acceptBtn\n"
+           "until scene == 1 within 5\nuntil active /Canvas/menuPanel/playBtn within 2\n"
+           "wait 0.5\nscreenshot "
+        << shot.string() << "\n";
+    const std::string command =
+        std::string(GW_GROUNDWORK) + " --scenario " + (dir / "menu.scenario").string() +
+        " --data-dir " + (dir / "data").string() + " >" + (dir / "out.txt").string() + " 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+    Bitmap image;
+    std::string error;
+    ASSERT_TRUE(loadPng(shot, image, error)) << error;
+    ASSERT_EQ(image.width, 1280);
+    ASSERT_EQ(image.height, 720);
+    // The PLAY button sits in the middle of the screen, the background shows at the left edge.
+    const uint8_t* play = image.pixel(600, 330);
+    const uint8_t* background = image.pixel(40, 420);
+    const int difference = std::abs(play[0] - background[0]) + std::abs(play[1] - background[1]) +
+                           std::abs(play[2] - background[2]);
+    EXPECT_GT(difference, 120);
+    // Every panel row of buttons differs from the background somewhere along it.
+    for (int y : {330, 560, 655}) {
+        int differing = 0;
+        for (int x = 0; x < image.width; x += 4) {
+            const uint8_t* p = image.pixel(x, y);
+            differing += std::abs(p[0] - background[0]) + std::abs(p[1] - background[1]) +
+                             std::abs(p[2] - background[2]) >
+                         60;
+        }
+        EXPECT_GT(differing, 40) << "row " << y;
+    }
+}
+
+}  // namespace
+}  // namespace gw
