@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace gw {
 
@@ -16,6 +19,18 @@ public:
     bool playOnAwake = true;
     float startLifetime = 5.f;  // seconds
     float rateOverTime = 10.f;  // particles per second
+    float startSpeed = 2.f;     // m/s along the object's up axis, spread over the cone
+    float startSize = 0.3f;     // m
+    Color startColor{0.8f, 0.7f, 0.5f, 0.8f};
+    float gravityModifier = 0.f;  // share of gravity pulling the particles down
+    float coneAngle = 25.f;       // degrees of spread around the up axis
+
+    // One live particle, for drawing.
+    struct Particle {
+        Vec3 position{0.f};
+        float size = 0.f;
+        Color color;
+    };
 
     void fields(Fields& f) override;
 
@@ -30,6 +45,10 @@ public:
     // Particles are still alive (emitting, or fading out after a stop).
     bool isAlive() const { return particleCount() > 0 || emitting_; }
     int particleCount() const;
+    // The live particles now, in world space. Each follows from when it left, so the effect
+    // needs no per-particle state: a particle leaves the object's position at its emission
+    // time in a direction of its own within the cone, and fades out over its lifetime.
+    void particles(std::vector<Particle>& out) const;
     // Seconds since play().
     double time() const { return time_; }
 

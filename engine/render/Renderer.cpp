@@ -9,6 +9,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/graphics/Terrain.h"
@@ -126,6 +127,26 @@ void Renderer::addMeshRenderer(const MeshRenderer& r) {
     items_.push_back(item);
 }
 
+// Each particle is a billboard: a square turned to face the eye, unlit by shadows.
+void Renderer::addParticles(const ParticleSystem& system, const Vec3& eye) {
+    system.particles(particles_);
+    const GpuMesh& quad = primitiveMesh(Primitive::Plane, Vec3(1.f));
+    for (const ParticleSystem::Particle& p : particles_) {
+        const Vec3 toEye = eye - p.position;
+        if (glm::length(toEye) < 1e-4f) continue;
+        // The plane's normal is +Y; turn it toward the eye.
+        const Quat facing(Vec3(0.f, 1.f, 0.f), glm::normalize(toEye));
+        DrawItem item;
+        item.mesh = &quad;
+        item.model = glm::translate(Mat4(1.f), p.position) * glm::mat4_cast(facing) *
+                     glm::scale(Mat4(1.f), Vec3(p.size, 1.f, p.size));
+        item.color = p.color;
+        item.castShadows = false;
+        item.receiveShadows = false;
+        items_.push_back(item);
+    }
+}
+
 void Renderer::addTerrain(const Terrain& t) {
     TerrainMesh& entry = terrains_[&t];
     const size_t hash = terrainHash(t);
@@ -150,6 +171,8 @@ void Renderer::gather(Engine& engine, const Vec3& eye) {
         if (r->isActiveAndEnabled()) addMeshRenderer(*r);
     for (const Terrain* t : engine.findObjectsOfType<Terrain>())
         if (t->isActiveAndEnabled()) addTerrain(*t);
+    for (const ParticleSystem* p : engine.findObjectsOfType<ParticleSystem>())
+        if (p->isActiveAndEnabled()) addParticles(*p, eye);
     // Meshes of patches that were not drawn this frame are let go.
     std::erase_if(terrains_, [this](const auto& e) { return e.second.lastFrame != frame_; });
     for (DrawItem& item : items_) item.distance = glm::distance(Vec3(item.model[3]), eye);

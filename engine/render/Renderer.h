@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/render/GpuMesh.h"
@@ -77,6 +78,7 @@ private:
     void gather(Engine& engine, const Vec3& eye);
     void addMeshRenderer(const MeshRenderer& renderer);
     void addTerrain(const Terrain& terrain);
+    void addParticles(const ParticleSystem& system, const Vec3& eye);
     const GpuMesh& primitiveMesh(Primitive primitive, const Vec3& size);
     Lighting lighting(Engine& engine, const RenderView& view) const;
     void drawShadows(const Lighting& light);
@@ -96,6 +98,7 @@ private:
     std::unordered_map<const Terrain*, TerrainMesh> terrains_;
     TextureCache textures_;
     std::vector<DrawItem> items_;
+    std::vector<ParticleSystem::Particle> particles_;  // reused by addParticles each frame
     uint64_t frame_ = 0;
     int width_ = 0, height_ = 0;
     RenderStats stats_;

@@ -61,3 +61,27 @@ TEST_F(ParticleFixture, TimeScaleZeroFreezesTheEffect) {
 
 }  // namespace
 }  // namespace gw::test
+
+namespace gw::test {
+namespace {
+
+TEST_F(ParticleFixture, ParticlesRiseAlongTheUpAxisAndFadeOverTheirLifetime) {
+    sand.startSpeed = 2.f;
+    sand.coneAngle = 0.f;
+    sand.play();
+    run(engine, 1.0);
+    std::vector<ParticleSystem::Particle> live;
+    sand.particles(live);
+    ASSERT_EQ(static_cast<int>(live.size()), sand.particleCount());
+    // The oldest left at the start: 1 s at 2 m/s straight up, half of its 2 s lifetime gone.
+    EXPECT_NEAR(live.front().position.y, 2.f, 0.05f);
+    EXPECT_NEAR(live.front().color.a, sand.startColor.a * 0.5f, 0.02f);
+    EXPECT_LT(live.back().position.y, live.front().position.y);
+    sand.gameObject().transform().setEulerAngles({0.f, 0.f, -90.f});  // up now points along +X
+    sand.particles(live);
+    EXPECT_NEAR(live.front().position.x, 2.f, 0.05f);
+    EXPECT_NEAR(live.front().position.y, 0.f, 0.05f);
+}
+
+}  // namespace
+}  // namespace gw::test

@@ -8,6 +8,7 @@
 #include "engine/camera/CameraSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Png.h"
@@ -207,6 +208,33 @@ TEST_F(RendererTest, ATexturedBoxShowsItsPictureAndAMissingPictureIsReported) {
                                             (root / "sprites" / "missing.png").string() +
                                             ": cannot be opened; drawn in its flat colour"));
     Assets::setRoot(oldRoot);
+}
+
+}  // namespace
+}  // namespace gw
+
+namespace gw {
+namespace {
+
+// A particle effect above the box draws its particles as squares facing the camera.
+TEST_F(RendererTest, ParticlesAreDrawnAsBillboardsWhereTheEffectSendsThem) {
+    GameObject* dust = engine_.createObject("Dust");
+    dust->transform().setPosition({-4.f, 3.f, 0.f});
+    auto* p = dust->addComponent<ParticleSystem>();
+    p->rateOverTime = 40.f;
+    p->startSpeed = 0.f;  // they stay where they leave, so the test knows where to look
+    p->startSize = 0.6f;
+    p->startColor = {1.f, 1.f, 0.f, 1.f};
+    for (int i = 0; i < 10; ++i) engine_.tick(1.0 / 60.0);
+    const Bitmap shot = frame();
+    const Rgb seen = at(shot, {-4.f, 3.f, 0.f});
+    EXPECT_NE(seen, rgbOf(kBackground));
+    EXPECT_GT(seen.r, seen.b + 40) << "the yellow particle, lit by the sun";
+    EXPECT_GT(seen.g, seen.b + 40);
+    std::vector<ParticleSystem::Particle> live;
+    p->particles(live);
+    ASSERT_GT(live.size(), 0u);
+    EXPECT_EQ(renderer_->stats().drawCalls, 2 + static_cast<int>(live.size()));
 }
 
 }  // namespace
