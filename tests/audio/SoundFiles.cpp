@@ -1,5 +1,7 @@
 #include "SoundFiles.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -27,9 +29,14 @@ std::string oggPage(uint64_t granule, uint32_t sequence, const std::string& pack
 std::string writeFile(const std::string& name, const std::string& bytes) {
     const std::filesystem::path dir = std::filesystem::path(GW_TEST_BINARY_DIR) / "sounds";
     std::filesystem::create_directories(dir);
-    const std::string path = (dir / name).string();
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
+    const std::filesystem::path path = dir / name;
+    // Test processes run side by side and write the same files: write aside, then rename, so
+    // a reader never sees a half-written file.
+    const std::filesystem::path part =
+        dir / (name + ".part-" + std::to_string(static_cast<long>(::getpid())));
+    std::ofstream(part, std::ios::binary) << bytes;
+    std::filesystem::rename(part, path);
+    return path.string();
 }
 
 std::string wavBytes(int channels, int sampleRate, int bitsPerSample, int frames) {
