@@ -11,7 +11,7 @@
 namespace gw {
 
 namespace {
-// With neither --frames nor --seconds the demo runs this long.
+// With neither --frames nor --seconds a headless run plays this long.
 constexpr double kDefaultSeconds = 5.0;
 }  // namespace
 

@@ -31,7 +31,7 @@ struct SceneEntry {
     std::function<std::unique_ptr<SceneSource>()> source;
 };
 
-// A scene made by code (demo and test scenes).
+// A scene made by code (test scenes, tools).
 SceneEntry codeScene(std::string name, std::function<void(Engine&)> build);
 
 // Progress of a background scene load: rises to 0.9 while loading, then 1 at the switch.
