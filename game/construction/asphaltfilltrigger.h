@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 
 namespace gw {
@@ -25,9 +24,6 @@ public:
 
     void fields(Fields& f) override;
     void onTriggerEnter(Collider& other) override;
-
-private:
-    Coroutine fill();
 };
 
 }  // namespace gw

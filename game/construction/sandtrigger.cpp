@@ -1,9 +1,7 @@
 #include "game/construction/sandtrigger.h"
 
 #include "engine/fx/ParticleSystem.h"
-#include "game/construction/LevelActions.h"
-#include "game/construction/gamemanager.h"
-#include "game/machines/sandThrowercontroller.h"
+#include "game/construction/FillSpot.h"
 
 namespace gw {
 
@@ -16,40 +14,8 @@ void sandtrigger::fields(Fields& f) {
 }
 
 void sandtrigger::onTriggerEnter(Collider& other) {
-    if (!act::isNamed(other, "SandThrower") || once) return;
-    gamemanager* gm = act::manager(*this);
-    if (!gm) return;
-    once = true;
-    GameObject& machine = act::objectOf(other);
-    act::stopMachine<sandThrowercontroller>(&machine, gm->sandthrowerMoveControls);
-    act::hide(sandDirection);
-    act::hide(parking);
-    act::show(gm->levelFixedCamera());
-    gm->fade();
-    startCoroutine(fill());
-    act::placeOn(&machine, transform(), 1.f);
-    act::freeze(&machine);
-    truck = &machine;
-}
-
-Coroutine sandtrigger::fill() {
-    co_await WaitForSeconds(2);
-    if (gamemanager* gm = act::manager(*this)) gm->unfade();
-    if (sandParticles) sandParticles->play();
-    co_await WaitForSeconds(5);
-    if (sandParticles) sandParticles->stop();
-    if (gamemanager* gm = act::manager(*this)) {
-        act::hide(gm->levelFixedCamera());
-        gm->fade();
-    }
-    if (newPosition) act::placeOn(truck.get(), newPosition->transform());
-    co_await WaitForSeconds(2);
-    gamemanager* gm = act::manager(*this);
-    if (!gm) co_return;
-    gm->unfade();
-    act::release(truck.get());
-    act::show(gm->sandthrowerMoveControls);
-    act::show(spotDirection);
+    if (act::catchAtFillSpot(*this, other, once, sandDirection, parking, truck))
+        startCoroutine(act::fillAtSpot(*this, sandParticles, truck, newPosition, spotDirection));
 }
 
 }  // namespace gw
