@@ -3,7 +3,6 @@
 #include "engine/fx/ParticleSystem.h"
 #include "game/construction/LevelActions.h"
 #include "game/construction/gamemanager.h"
-#include "game/machines/sandThrowercontroller.h"
 
 namespace gw::act {
 
@@ -14,7 +13,7 @@ bool catchAtFillSpot(Component& spot, Collider& other, bool& once, const Ref<Gam
     if (!gm) return false;
     once = true;
     GameObject& machine = objectOf(other);
-    stopMachine<sandThrowercontroller>(&machine, gm->sandthrowerMoveControls);
+    stopMachine(&machine, gm->sandthrowerMoveControls);
     hide(direction);
     hide(parking);
     show(gm->levelFixedCamera());

@@ -12,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/construction/gamemanager.h"
+#include "game/drive/MachineDrive.h"
 
 namespace gw::act {
 
@@ -42,6 +43,12 @@ void freeze(GameObject* machine) {
 
 void release(GameObject* machine) {
     if (Rigidbody* body = bodyOf(machine)) body->isKinematic = false;
+}
+
+void stopMachine(GameObject* machine, const Ref<GameObject>& controls) {
+    if (machine)
+        if (auto* drive = machine->getComponentInParent<MachineDrive>()) drive->moveInputFunc(0);
+    setActive(controls.get(), false);
 }
 
 void placeOn(GameObject* machine, const Transform& marker, float raise) {

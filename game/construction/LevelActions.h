@@ -50,14 +50,9 @@ void hideMesh(GameObject* object);
 void freeze(GameObject* machine);
 void release(GameObject* machine);
 
-// Stops a machine where it stands: its drive controller's pedal released (moveInputFunc(0)),
-// and its driving controls hidden.
-template <class Controller>
-void stopMachine(GameObject* machine, const Ref<GameObject>& controls) {
-    if (machine)
-        if (auto* drive = machine->getComponentInParent<Controller>()) drive->moveInputFunc(0);
-    setActive(controls.get(), false);
-}
+// Stops a machine where it stands: the pedal of its drive (the nearest above the object)
+// released with moveInputFunc(0), and its driving controls hidden.
+void stopMachine(GameObject* machine, const Ref<GameObject>& controls);
 
 // The machine's world position and rotation set to the marker's, the position raised by
 // `raise` along world up.

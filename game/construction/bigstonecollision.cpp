@@ -2,7 +2,6 @@
 
 #include "game/construction/LevelActions.h"
 #include "game/construction/gamemanager.h"
-#include "game/machines/cutterController.h"
 
 namespace gw {
 
@@ -17,7 +16,7 @@ void bigstonecollision::onTriggerEnter(Collider& other) {
     gamemanager* gm = act::manager(*this);
     if (!gm) return;
     once = true;
-    act::stopMachine<cutterController>(&act::objectOf(other), gm->cuttermoveControls);
+    act::stopMachine(&act::objectOf(other), gm->cuttermoveControls);
     act::show(gm->cutterprcntimg);
     gm->fade();
     act::placeOn(gm->levelCar(), transform());

@@ -2,7 +2,6 @@
 
 #include "game/construction/LevelActions.h"
 #include "game/construction/gamemanager.h"
-#include "game/machines/DiggerController.h"
 
 namespace gw {
 
@@ -11,7 +10,7 @@ GW_COMPONENT(driggerbtntrigger);
 void driggerbtntrigger::start() {
     gamemanager* gm = act::manager(*this);
     if (!gm) return;
-    act::stopMachine<DiggerController>(gm->levelCar(), gm->driggerMoveControls);
+    act::stopMachine(gm->levelCar(), gm->driggerMoveControls);
     act::show(cam);
     act::show(driggerBtn);
     act::freeze(drigger.get());

@@ -2,7 +2,6 @@
 
 #include "game/construction/LevelActions.h"
 #include "game/construction/gamemanager.h"
-#include "game/machines/DumpTruckController.h"
 
 namespace gw {
 
@@ -18,7 +17,7 @@ void dumbtrigger::onTriggerEnter(Collider& other) {
     if (!gm) return;
     once = true;
     GameObject& truck = act::objectOf(other);
-    act::stopMachine<DumpTruckController>(&truck, gm->dumpMoveControls);
+    act::stopMachine(&truck, gm->dumpMoveControls);
     act::setBar(gm->levelBar(), 0.f);
     act::show(gm->levelFixedCamera());
     gm->setFollowCameraActive(false);

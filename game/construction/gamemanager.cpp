@@ -21,6 +21,8 @@
 #include "game/construction/LevelActions.h"
 #include "game/construction/TrackPad.h"
 #include "game/machines/DiggerController.h"
+#include "game/machines/cranecontroller.h"
+#include "game/machines/gripcrane.h"
 #include "game/services/SavedKeys.h"
 
 namespace gw {
@@ -191,6 +193,7 @@ void gamemanager::start() {
     gamePlaymusicfunc();
     levelNum = PlayerPrefs::GetInt(SavedKeys::levelNumber, 0);
     Log::info(std::to_string(levelNum));
+    handOverMachines();
     startLevel();
 }
 
@@ -380,6 +383,20 @@ void gamemanager::unfade() {
 
 void gamemanager::setFollowCameraActive(bool on) {
     if (cam) cam->gameObject().setActive(on);
+}
+
+void gamemanager::handOverMachines() {
+    for (MachineDrive* drive : engine().findObjectsOfType<MachineDrive>(true))
+        drive->followWith(cam.get());
+    const Ref<gamemanager> self(this);
+    for (cranecontroller* crane : engine().findObjectsOfType<cranecontroller>(true))
+        crane->onUpWithArmRaised = [self] {
+            if (self) self->craneTutorialUpArm();
+        };
+    for (gripcrane* grip : engine().findObjectsOfType<gripcrane>(true))
+        grip->onAutoLift = [self] {
+            if (self) act::hide(self->autoBtn);
+        };
 }
 
 GameObject* gamemanager::levelCar() const {

@@ -261,6 +261,10 @@ public:
     void unfade();
     // The follow camera's object on or off (the fixed cameras take over while it is off).
     void setFollowCameraActive(bool on);
+    // Hands the follow camera to every machine of the scene, active or not, and connects the
+    // tool presses that the crane tutorial and the grip-crane lift follow. start() does it
+    // before the level is set up.
+    void handOverMachines();
     // Entries of the per-level lists at the current level, or null when the list has none.
     GameObject* levelCar() const;
     GameObject* levelControls() const;
@@ -292,6 +296,8 @@ private:
     Coroutine failureRoutine();
     Coroutine rewardDisplayRoutine();
     Coroutine handOver();
+    // The crane tutorial's step when up-arm is pressed with the arm raised.
+    void craneTutorialUpArm();
     static TavreloSDK& facade();
 
     Offer pendingOffer_ = Offer::None;

@@ -1,7 +1,9 @@
 // gamemanager: the opening cutscenes of the scripted levels, the digger-handle and dump-body
 // buttons and the objective popup.
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/fx/TweenAnimation.h"
 #include "engine/fx/Tweens.h"
 #include "engine/ui/Text.h"
 #include "game/construction/LevelActions.h"
@@ -112,6 +114,24 @@ void gamemanager::dumbbackcontrolBtnFunc() {
 Coroutine gamemanager::dumbCorotine() {
     co_await WaitForSeconds(3.5);
     finishSequence();
+}
+
+// ---------------------------------------------------------------- crane tutorial
+
+// Pressing up with the arm raised, once the tutorial has shown its left-slew text, hands the
+// highlight from the up-arm button to the left-slew button.
+void gamemanager::craneTutorialUpArm() {
+    if (!eightTutorialBool || !leftTxtBool) return;
+    Log::info("up");
+    if (GameObject* up = craneupArmBtn.get()) {
+        up->setActive(false);
+        Tweens::kill(up->transform());
+        up->transform().setLocalScale(Vec3(1.f));
+    }
+    if (GameObject* left = cranleftBodyBtn.get()) {
+        left->setActive(true);
+        if (auto* animation = left->getComponent<TweenAnimation>()) animation->play();
+    }
 }
 
 // ---------------------------------------------------------------- objective popup

@@ -2,7 +2,6 @@
 
 #include "game/construction/LevelActions.h"
 #include "game/construction/gamemanager.h"
-#include "game/machines/DiggerController.h"
 
 namespace gw {
 
@@ -20,7 +19,7 @@ void levelforteentrigger::onTriggerEnter(Collider& other) {
     once = true;
     GameObject& digger = act::objectOf(other);
     act::hide(parking);
-    act::stopMachine<DiggerController>(&digger, gm->driggerMoveControls);
+    act::stopMachine(&digger, gm->driggerMoveControls);
     act::show(gm->driggerBtn);
     act::freeze(&digger);
     gm->fade();

@@ -2,7 +2,6 @@
 
 #include "game/construction/LevelActions.h"
 #include "game/construction/gamemanager.h"
-#include "game/machines/DiggerController.h"
 
 namespace gw {
 
@@ -18,7 +17,7 @@ void stonedriggertrigger::onTriggerEnter(Collider& other) {
     if (!gm) return;
     digger = true;
     GameObject& entering = act::objectOf(other);
-    act::stopMachine<DiggerController>(&entering, gm->driggerMoveControls);
+    act::stopMachine(&entering, gm->driggerMoveControls);
     gm->fade();
     act::placeOn(&entering, transform());
     act::hide(parking);

@@ -1,80 +1,34 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
+#include <functional>
 
-#include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
-#include "engine/core/GameObject.h"
+#include "game/machines/SlewingCrane.h"
 
 namespace gw {
 
-class AudioSource;
-class Rigidbody;
 class Slider;
-class WheelCollider;
 
-// The grip crane, a truck with a folding crane and the hook "KUNDA": its chassis turns with the
-// direction of travel at `turn` degrees a second and its front wheels steer as well; rear
-// brakes. Hold buttons slew the body; sliders move the two arms; the auto button runs a timed
-// lift (slew, lower the second arm, slew back) once per press.
-class gripcrane final : public Component {
+// The grip crane, a truck with a folding crane and the hook "KUNDA": the slewing cranes' drive
+// and body holds; a slider lowers and raises the first arm; the auto button runs a timed lift
+// (slew, lower the second arm, slew back) once per press.
+class gripcrane final : public SlewingCrane {
     GW_COMPONENT_DECL(gripcrane)
 
 public:
-    static constexpr int32_t kTorqueDivisor = 4;
-
-    std::vector<Ref<WheelCollider>> wheelsCoillider;
-    std::vector<Ref<Transform>> wheelMeshes;
-    float moveInput = 0.f;
-    float steerInput = 0.f;
-    float currentSpeed = 0.f;
-    int32_t brakeinput = 0;
-    int32_t speed = 0;
-    int32_t maxSpeed = 0;
-    int32_t maxSteer = 0;
-    int32_t brakeForce = 0;
-    int32_t turn = 0;
     Ref<Slider> armSlider;
-    Ref<Slider> arm1Slider;
-    Ref<Transform> body;
-    Ref<Transform> arm;
-    Ref<Transform> arm1;
-    Ref<Rigidbody> rb;
-    Vec3 COM{0.f};
-    bool respawn = false;
-    Ref<AudioSource> EngineSound;
-    Vec3 angle{0.f};
-    bool leftBool = false;
-    bool rightBool = false;
+    // Called when the auto button starts a lift; set by the level (it hides the button).
+    std::function<void()> onAutoLift;
 
     void fields(Fields& f) override;
-    // The operations the on-screen controls call (wired in the scene).
     void methods(Methods& m) override;
-    void validate(ValidationContext& v) const override;
-    void start() override;
-    void fixedUpdate() override;
-    void update() override;
-    void onDisable() override;
 
-    void moveInputFunc(int m);
-    void steerInputFunc(int s);
-    void breakInputFunc(int b);
-    void leftbodyBtnFunc(bool l);
-    void rightbodyBtnFunc(bool r);
     void AutoBtnFunc();
-
-    void accelerationFunc();
-    void steerFunc();
-    void breakFunc();
-    void wheelsAnimateFunc();
     void craneArmSliderFunc();
-    void arm1SliderFunc();
     Coroutine autowaitFunc();
-    Coroutine respawnVehicle();
 
 private:
-    void bodyHolds();
+    void toolFrame() override;
 };
 
 }  // namespace gw

@@ -64,9 +64,9 @@ TEST(ControllerFieldsTest, EachControllerDeclaresItsFieldsInItsOwnOrder) {
     };
     for (const MachineKind& kind : machineKinds()) {
         Engine engine;
-        DriveProbe probe = kind.add(*engine.createObject("Machine"));
+        MachineDrive* machine = kind.add(*engine.createObject("Machine"));
         std::vector<std::string> names;
-        for (const FieldInfo& f : fieldsOf(*probe.controller)) names.emplace_back(f.name);
+        for (const FieldInfo& f : fieldsOf(*machine)) names.emplace_back(f.name);
         EXPECT_EQ(names, expected.at(kind.controller)) << kind.controller;
     }
 }

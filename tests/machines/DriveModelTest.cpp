@@ -4,8 +4,8 @@
 #include "engine/camera/FollowCamera.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "game/construction/gamemanager.h"
+#include "game/drive/DriveModel.h"
 #include "game/machines/DiggerController.h"
-#include "game/machines/DriveModel.h"
 
 namespace gw::test {
 namespace {
@@ -36,15 +36,15 @@ TEST(DriveModelTest, EachMachineGetsTheTorqueOfItsDivisorBelowTheCapNoneAboveItA
     for (const MachineKind& kind : machineKinds()) {
         Engine engine;
         Rig rig = addRig(engine, kind);
-        *rig.probe.maxSpeed = kCap;
+        rig.drive->maxSpeed = kCap;
         for (const Case& c : cases) {
-            *rig.probe.speed = c.speed;
-            rig.probe.move(c.move);
-            for (const Ref<WheelCollider>& w : *rig.probe.wheels) w->motorTorque = kKept;
+            rig.drive->speed = c.speed;
+            rig.drive->moveInputFunc(c.move);
+            for (const Ref<WheelCollider>& w : rig.drive->wheelsCoillider) w->motorTorque = kKept;
             rig.body->setVelocity(Vec3(0.f, 0.f, c.v));
             engine.tick(kStep);
             const float expected = kind.divisor == 6 ? c.d6 : kind.divisor == 4 ? c.d4 : c.d3;
-            for (const Ref<WheelCollider>& w : *rig.probe.wheels)
+            for (const Ref<WheelCollider>& w : rig.drive->wheelsCoillider)
                 EXPECT_FLOAT_EQ(w->motorTorque, expected) << kind.controller << ": " << c.what;
             EXPECT_EQ(rig.body->drag, c.drag) << kind.controller << ": " << c.what;
         }
@@ -57,13 +57,13 @@ TEST(DriveModelTest, EachMachineSteersAndBrakesInTheFormOfItsKind) {
         for (const int move : {1, -1, 0}) {
             Engine engine;
             Rig rig = addRig(engine, kind);
-            *rig.probe.maxSteer = kMaxSteer;
-            if (rig.probe.turn) *rig.probe.turn = kTurn;
-            *rig.probe.brakeForce = kBrakeForce;
-            *rig.probe.maxSpeed = kCap;
-            rig.probe.move(move);
-            rig.probe.steer(1);
-            rig.probe.brake(1);
+            rig.drive->maxSteer = kMaxSteer;
+            rig.drive->turn = kTurn;
+            rig.drive->brakeForce = kBrakeForce;
+            rig.drive->maxSpeed = kCap;
+            rig.drive->moveInputFunc(move);
+            rig.drive->steerInputFunc(1);
+            rig.drive->breakInputFunc(1);
             const float before = heading(rig.root->transform());
             engine.tick(kStep);
 
@@ -85,7 +85,7 @@ TEST(DriveModelTest, EachMachineSteersAndBrakesInTheFormOfItsKind) {
             }
             EXPECT_NEAR(deltaAngle(before, heading(rig.root->transform())), yaw, 1e-3f) << label;
 
-            const std::vector<Ref<WheelCollider>>& wheels = *rig.probe.wheels;
+            const std::vector<Ref<WheelCollider>>& wheels = rig.drive->wheelsCoillider;
             for (size_t i = 0; i < wheels.size(); ++i) {
                 const bool front = i < 2;
                 const bool steered = (kind.wheelSteer == WheelSteer::Front && front) ||
@@ -128,8 +128,9 @@ TEST(DriveModelTest, ReversingWatchesTheMachineFromWhereItGoesAndForwardOrStandi
         Engine engine;
         gamemanager* manager = addManager(engine);
         Rig rig = addRig(engine, kind);
+        manager->handOverMachines();
         for (const auto& s : steps) {
-            rig.probe.move(s.move);
+            rig.drive->moveInputFunc(s.move);
             EXPECT_EQ(manager->cam->headingMode, s.mode) << kind.controller << " pedal " << s.move;
         }
     }

@@ -24,6 +24,7 @@ TEST(GripCraneTest, TheAutoButtonHidesItselfAndSlewsLowersAndSlewsBackOnItsTimet
     // The arm's slider stays at work while the sequence runs; the second arm has none here.
     crane.armSlider = engine.createObject("armSlider")->addComponent<Slider>();
     crane.armSlider->setValue(0.f);
+    manager->handOverMachines();
     engine.tick(kStep);
 
     crane.AutoBtnFunc();

@@ -26,29 +26,8 @@ namespace gw::test {
 namespace {
 
 template <class C>
-DriveProbe probeOf(C& c) {
-    DriveProbe p;
-    p.controller = &c;
-    p.move = [&c](int m) { c.moveInputFunc(m); };
-    p.steer = [&c](int s) { c.steerInputFunc(s); };
-    p.brake = [&c](int b) { c.breakInputFunc(b); };
-    p.wheels = &c.wheelsCoillider;
-    p.wheelMeshes = &c.wheelMeshes;
-    p.rb = &c.rb;
-    p.com = &c.COM;
-    p.speed = &c.speed;
-    p.maxSpeed = &c.maxSpeed;
-    p.maxSteer = &c.maxSteer;
-    p.brakeForce = &c.brakeForce;
-    if constexpr (requires { c.turn; }) p.turn = &c.turn;
-    p.respawn = &c.respawn;
-    if constexpr (requires { c.EngineSound; }) p.engineSound = &c.EngineSound;
-    return p;
-}
-
-template <class C>
 MachineKind kind(std::string prefab, int32_t divisor, WheelSteer steer, BodyYaw yaw, Brakes brakes,
-                 bool lifts = false) {
+                 bool lifts = false, bool engineSound = true) {
     MachineKind k;
     k.controller = C::staticTypeName();
     k.prefab = "prefabs/machines/" + prefab + ".json";
@@ -57,11 +36,8 @@ MachineKind kind(std::string prefab, int32_t divisor, WheelSteer steer, BodyYaw 
     k.yaw = yaw;
     k.brakes = brakes;
     k.liftsWhenRighting = lifts;
-    k.add = [](GameObject& o) { return probeOf(*o.addComponent<C>()); };
-    k.find = [](GameObject& o) {
-        C* c = o.getComponent<C>();
-        return c ? probeOf(*c) : DriveProbe{};
-    };
+    k.engineSound = engineSound;
+    k.add = [](GameObject& o) -> MachineDrive* { return o.addComponent<C>(); };
     return k;
 }
 
@@ -84,10 +60,16 @@ const std::vector<MachineKind>& machineKinds() {
         kind<cranecontroller>("Crane", 4, S::Front, Y::ForwardReverseTurn, B::Rear),
         kind<gripcrane>("GripCrane", 4, S::Front, Y::ForwardReverseTurn, B::Rear),
         kind<cranecuttercontroller>("CraneCutter", 4, S::Rear, Y::WhileMovingMinusTurn, B::Rear),
-        kind<cranedrillercontroller>("CraneDriller", 4, S::Rear, Y::None, B::Rear),
-        kind<forkLifterController>("ForkLifter", 4, S::Front, Y::None, B::Rear),
+        kind<cranedrillercontroller>("CraneDriller", 4, S::Rear, Y::None, B::Rear, false, false),
+        kind<forkLifterController>("ForkLifter", 4, S::Front, Y::None, B::Rear, false, false),
     };
     return kinds;
+}
+
+MachineDrive* MachineKind::find(GameObject& object) const {
+    for (MachineDrive* drive : object.getComponents<MachineDrive>())
+        if (drive->type().name == controller) return drive;
+    return nullptr;
 }
 
 const MachineKind& kindOf(std::string_view controller) {
@@ -124,10 +106,10 @@ Rig addRig(Engine& engine, const MachineKind& kind) {
         wheels.emplace_back(w->addComponent<WheelCollider>());
         models.emplace_back(&engine.createObject("Model", &rig.root->transform())->transform());
     }
-    rig.probe = kind.add(*rig.root);
-    *rig.probe.wheels = wheels;
-    *rig.probe.wheelMeshes = models;
-    *rig.probe.rb = rig.body;
+    rig.drive = kind.add(*rig.root);
+    rig.drive->wheelsCoillider = wheels;
+    rig.drive->wheelMeshes = models;
+    rig.drive->rb = rig.body;
     return rig;
 }
 

@@ -10,10 +10,9 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
+#include "game/drive/MachineDrive.h"
 
 namespace gw {
-class AudioSource;
-class Component;
 class gamemanager;
 }  // namespace gw
 
@@ -26,23 +25,6 @@ enum class WheelSteer { Front, Rear, None };
 enum class BodyYaw { None, ForwardReverseTurn, ForwardReverseMaxSteer, WhileMovingMinusTurn };
 enum class Brakes { Rear, All };
 
-// One controller's fields and operations, reached without knowing its class.
-struct DriveProbe {
-    Component* controller = nullptr;
-    std::function<void(int)> move, steer, brake;
-    std::vector<Ref<WheelCollider>>* wheels = nullptr;
-    std::vector<Ref<Transform>>* wheelMeshes = nullptr;
-    Ref<Rigidbody>* rb = nullptr;
-    Vec3* com = nullptr;
-    int32_t* speed = nullptr;
-    int32_t* maxSpeed = nullptr;
-    int32_t* maxSteer = nullptr;
-    int32_t* brakeForce = nullptr;
-    int32_t* turn = nullptr;  // null where the class has none
-    bool* respawn = nullptr;
-    Ref<AudioSource>* engineSound = nullptr;  // null where the class has none
-};
-
 // One row of the controller table, with the prefab that carries the controller.
 struct MachineKind {
     std::string controller;
@@ -52,9 +34,11 @@ struct MachineKind {
     BodyYaw yaw = BodyYaw::None;
     Brakes brakes = Brakes::Rear;
     bool liftsWhenRighting = false;  // the truck's form; every other machine rights in place
-    // Adds the controller to an object, or finds it on one.
-    std::function<DriveProbe(GameObject&)> add;
-    std::function<DriveProbe(GameObject&)> find;
+    bool engineSound = true;         // pitches the scene's "EngineSound"
+    // Adds the controller to an object.
+    std::function<MachineDrive*(GameObject&)> add;
+    // The kind's controller on an object, or null.
+    MachineDrive* find(GameObject& object) const;
 };
 
 const std::vector<MachineKind>& machineKinds();
@@ -71,11 +55,12 @@ GameObject* addGround(Engine& engine);
 struct Rig {
     GameObject* root = nullptr;
     Rigidbody* body = nullptr;
-    DriveProbe probe;
+    MachineDrive* drive = nullptr;
 };
 Rig addRig(Engine& engine, const MachineKind& kind);
 
 // A construction manager that registers itself but never starts a level, with a follow camera.
+// Its handOverMachines() reaches the machines that exist when it is called.
 gamemanager* addManager(Engine& engine);
 
 // Lines of the log that read exactly `text`.

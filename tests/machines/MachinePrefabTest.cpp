@@ -22,10 +22,10 @@ public:
         addGround(engine);
         machine =
             Prefabs::instantiate(engine, kind.prefab, Vec3(0.f, 0.05f, 0.f), Quat(1, 0, 0, 0));
-        if (machine) probe = kind.find(*machine);
+        if (machine) drive = kind.find(*machine);
     }
     Transform& t() const { return machine->transform(); }
-    Vec3 velocity() const { return (*probe.rb)->velocity(); }
+    Vec3 velocity() const { return drive->rb->velocity(); }
     // Over the ground: a body on its springs reads a little vertical velocity even at rest.
     float groundSpeed() const { return glm::length(Vec2(velocity().x, velocity().z)); }
     float forwardSpeed() const { return glm::dot(velocity(), t().forward()); }
@@ -44,7 +44,7 @@ public:
 
     Engine engine;
     GameObject* machine = nullptr;
-    DriveProbe probe;
+    MachineDrive* drive = nullptr;
     float lowestUp = 1.f;
     float path = 0.f;  // m
 };
@@ -55,19 +55,20 @@ TEST(MachinePrefabTest, EveryMachineDrivesAFewMetresASecondTurnsStopsAndStaysUpr
         LogCapture log;
         Drive d(kind);
         ASSERT_NE(d.machine, nullptr);
-        ASSERT_NE(d.probe.controller, nullptr);
-        const auto cap = static_cast<float>(*d.probe.maxSpeed);
+        ASSERT_NE(d.drive, nullptr);
+        const auto cap = static_cast<float>(d.drive->maxSpeed);
         d.run(1.0);
-        for (const Ref<WheelCollider>& w : *d.probe.wheels) EXPECT_TRUE(w->isGrounded());
-        EXPECT_EQ((*d.probe.rb)->centerOfMass, *d.probe.com);
-        if (d.probe.engineSound) {
-            ASSERT_TRUE(*d.probe.engineSound) << "found the \"EngineSound\" object";
-            EXPECT_FLOAT_EQ((*d.probe.engineSound)->pitch(), 0.9f) << "standing";
+        for (const Ref<WheelCollider>& w : d.drive->wheelsCoillider) EXPECT_TRUE(w->isGrounded());
+        EXPECT_EQ(d.drive->rb->centerOfMass, d.drive->COM);
+        EXPECT_EQ(bool(d.drive->EngineSound), kind.engineSound) << "the \"EngineSound\" object";
+        if (kind.engineSound) {
+            ASSERT_TRUE(d.drive->EngineSound);
+            EXPECT_FLOAT_EQ(d.drive->EngineSound->pitch(), 0.9f) << "standing";
         }
 
         // Forward: a heavy machine's pull, then the cap.
         const Vec3 start = d.t().position();
-        d.probe.move(1);
+        d.drive->moveInputFunc(1);
         d.run(4.0);
         const Vec3 moved = d.t().position() - start;
         EXPECT_GT(d.forwardSpeed(), 1.5f);
@@ -76,12 +77,12 @@ TEST(MachinePrefabTest, EveryMachineDrivesAFewMetresASecondTurnsStopsAndStaysUpr
         d.run(8.0);
         EXPECT_GT(d.forwardSpeed(), 0.8f * cap);
         EXPECT_LT(d.forwardSpeed(), cap + 0.3f);
-        if (d.probe.engineSound) {
-            EXPECT_GT((*d.probe.engineSound)->pitch(), 1.f) << "at the cap";
+        if (kind.engineSound) {
+            EXPECT_GT(d.drive->EngineSound->pitch(), 1.f) << "at the cap";
         }
 
         // Steering right turns it right, in a circle a machine could drive.
-        d.probe.steer(1);
+        d.drive->steerInputFunc(1);
         d.run(1.0);  // into the turn
         const float before = heading(d.t());
         const float pathBefore = d.path;
@@ -93,20 +94,20 @@ TEST(MachinePrefabTest, EveryMachineDrivesAFewMetresASecondTurnsStopsAndStaysUpr
         EXPECT_LT(radius, 25.f);
 
         // Brake with the pedal released: it stops.
-        d.probe.steer(0);
-        d.probe.move(0);
-        d.probe.brake(1);
+        d.drive->steerInputFunc(0);
+        d.drive->moveInputFunc(0);
+        d.drive->breakInputFunc(1);
         d.run(5.0);
         EXPECT_LT(d.groundSpeed(), 0.05f);
 
         // Reverse.
-        d.probe.brake(0);
-        d.probe.move(-1);
+        d.drive->breakInputFunc(0);
+        d.drive->moveInputFunc(-1);
         d.run(3.0);
         EXPECT_LT(d.forwardSpeed(), -0.5f);
 
         EXPECT_GT(d.lowestUp, 0.95f) << "stays on its wheels";
-        EXPECT_FALSE(*d.probe.respawn);
+        EXPECT_FALSE(d.drive->respawn);
         EXPECT_EQ(log.count(LogLevel::Error), 0);
         EXPECT_EQ(log.count(LogLevel::Warning), 0);
     }

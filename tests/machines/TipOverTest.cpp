@@ -46,11 +46,11 @@ TEST(TipOverTest, OnlyALeanTowardWorldXRightsAMachineAndTheForkliftGoesByItsRoll
             const Quat tilted = t.rotation();
 
             simulate(engine, 2.9);
-            EXPECT_EQ(*rig.probe.respawn, righted) << label;
+            EXPECT_EQ(rig.drive->respawn, righted) << label;
             EXPECT_EQ(t.rotation(), tilted) << label << ": nothing moves during the wait";
             simulate(engine, 0.2);
 
-            EXPECT_FALSE(*rig.probe.respawn) << label;
+            EXPECT_FALSE(rig.drive->respawn) << label;
             EXPECT_EQ(linesReading(log, "respawn"), righted ? 1 : 0) << label;
             if (!righted) {
                 EXPECT_EQ(t.rotation(), tilted) << label;
@@ -78,7 +78,7 @@ TEST(TipOverTest, TheRespawnWaitStandsStillWhileTheGameIsPaused) {
     simulate(engine, 1.0);
     Time::setTimeScale(0.f);
     simulate(engine, 10.0);
-    EXPECT_TRUE(*rig.probe.respawn);
+    EXPECT_TRUE(rig.drive->respawn);
     EXPECT_FALSE(upright(t));
     Time::setTimeScale(1.f);
     simulate(engine, 1.9);
@@ -97,7 +97,7 @@ TEST(TipOverTest, AMachineUprightAgainWhenTheWaitEndsIsLeftAloneAndCanTipAgain) 
     simulate(engine, 1.0);
     t.setEulerAngles({0, 30, 0});
     simulate(engine, 2.5);
-    EXPECT_FALSE(*rig.probe.respawn);
+    EXPECT_FALSE(rig.drive->respawn);
     EXPECT_NEAR(heading(t), 30.f, 1e-3f) << "not turned by a righting";
     EXPECT_EQ(linesReading(log, "respawn"), 1);
 
@@ -115,7 +115,7 @@ TEST(TipOverTest, AMachineDeactivatedDuringTheWaitStartsAFreshRespawnWhenItComes
     t.setEulerAngles({0, 0, 90});
     simulate(engine, 1.0);
     rig.root->setActive(false);
-    EXPECT_FALSE(*rig.probe.respawn);
+    EXPECT_FALSE(rig.drive->respawn);
     simulate(engine, 1.0);
     rig.root->setActive(true);
     simulate(engine, 2.9);

@@ -267,6 +267,7 @@ TEST(ToolTest, UpArmHandsTheTutorialToTheLeftButtonOnlyWithBothFlagsAndTheArmRai
         Transform& arm = engine.createObject("Arm", &rig.root->transform())->transform();
         arm.setLocalEulerAngles({c.armPitch, 0, 0});
         crane.arm = &arm;
+        manager->handOverMachines();
         engine.tick(kStep);
 
         LogCapture log;

@@ -1,6 +1,7 @@
-#include "game/machines/DriveModel.h"
+#include "game/drive/DriveModel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/assets/ValidationContext.h"
@@ -11,7 +12,6 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
-#include "game/construction/gamemanager.h"
 
 namespace gw::drive {
 
@@ -29,21 +29,21 @@ float motorTorque(float dt, float moveInput, int32_t speed, int32_t divisor) {
     return dt * moveInput * static_cast<float>((speed / divisor) * 1000);
 }
 
-float accelerate(const Wheels& wheels, Rigidbody* body, float dt, float moveInput, int32_t speed,
-                 int32_t divisor, int32_t maxSpeed) {
-    if (!body) return 0.f;
-    const float v = glm::length(body->velocity());
+float motorTorqueOverWheels(float dt, int32_t moveInput, int32_t speed, size_t wheels) {
+    if (wheels == 0) return 0.f;
+    const auto n = static_cast<int32_t>(wheels);
+    return dt * static_cast<float>(moveInput * (speed / n) * 1000);
+}
+
+void driveWheels(const Wheels& wheels, float metresPerSecond, int32_t maxSpeed, float torque) {
     const auto cap = static_cast<float>(maxSpeed);
-    const float torque = motorTorque(dt, moveInput, speed, divisor);
     for (const Ref<WheelCollider>& w : wheels) {
         if (!w) continue;
-        if (v < cap)
+        if (metresPerSecond < cap)
             w->motorTorque = torque;
-        else if (v > cap)
+        else if (metresPerSecond > cap)
             w->motorTorque = 0.f;
     }
-    body->drag = moveInput == 0.f ? 1.f : 0.f;
-    return v;
 }
 
 float speedRatio(float metresPerSecond, int32_t maxSpeed) {
@@ -55,8 +55,8 @@ void steer(const Wheels& wheels, size_t first, size_t last, float degrees) {
         if (wheels[i]) wheels[i]->steerAngle = degrees;
 }
 
-void brake(const Wheels& wheels, size_t first, int32_t torque) {
-    for (size_t i = first; i < wheels.size(); ++i)
+void brake(const Wheels& wheels, size_t first, size_t last, int32_t torque) {
+    for (size_t i = first; i < std::min(last, wheels.size()); ++i)
         if (wheels[i]) wheels[i]->brakeTorque = static_cast<float>(torque);
 }
 
@@ -89,15 +89,20 @@ Vec3 tilt(const Transform& machine) {
     return glm::cross(Vec3(0.f, 1.f, 0.f), machine.up());
 }
 
-bool tipped(const Vec3& angle) {
-    return angle.z >= kTipLimit || angle.z <= -kTipLimit;
+bool tipped(const Vec3& angle, float limit) {
+    return angle.z >= limit || angle.z <= -limit;
 }
 
-bool tipOverTest(const Transform& machine, Vec3& angle, bool respawnPending) {
+bool tipOverTest(const Transform& machine, Vec3& angle, bool respawnPending, float limit) {
     angle = tilt(machine);
-    if (respawnPending || !tipped(angle)) return false;
+    if (respawnPending || !tipped(angle, limit)) return false;
     Log::info("respawn");
     return true;
+}
+
+bool rolledOver(const Transform& machine, float degrees) {
+    const float roll = deltaAngle(0.f, machine.localEulerAngles().z);
+    return std::abs(roll) > degrees;
 }
 
 float enginePitch(float currentSpeed) {
@@ -142,11 +147,10 @@ Coroutine respawnSequence(bool& respawn, std::function<bool()> stillTipped, Tran
     respawn = false;
 }
 
-void followHeading(float moveInput) {
-    gamemanager* manager = gamemanager::instance();
-    if (!manager || !manager->cam) return;
-    manager->cam->setHeadingMode(moveInput < 0.f ? HeadingMode::PositionDelta
-                                                 : HeadingMode::TargetForward);
+void followHeading(FollowCamera* camera, float moveInput) {
+    if (!camera) return;
+    camera->setHeadingMode(moveInput < 0.f ? HeadingMode::PositionDelta
+                                           : HeadingMode::TargetForward);
 }
 
 void validateDrive(ValidationContext& v, const Wheels& wheels,

@@ -13,14 +13,14 @@ namespace gw {
 
 class AudioSource;
 class Engine;
+class FollowCamera;
 class Rigidbody;
 class Transform;
 class ValidationContext;
 class WheelCollider;
 
-// The driving arithmetic that every machine controller shares. The controllers are separate
-// components with their own fields; each calls these with its own values, so the model lives
-// in one place and a controller only says which steering, brake and righting form it uses.
+// The driving arithmetic of MachineDrive, as flat functions over the values they read, so each
+// rule can be checked on its own.
 //
 // Wheel lists: index 0 and 1 are the front wheels, 2 onward the rear ones.
 namespace drive {
@@ -29,7 +29,7 @@ using Wheels = std::vector<Ref<WheelCollider>>;
 
 // First rear wheel.
 inline constexpr size_t kRear = 2;
-// |angle.z| at or beyond this counts as tipped over.
+// |angle.z| at or beyond this counts as tipped over, unless a kind sets its own limit.
 inline constexpr float kTipLimit = 0.7f;
 // Game seconds between seeing a machine tipped and righting it.
 inline constexpr double kRespawnWait = 3.0;
@@ -40,11 +40,13 @@ inline constexpr double kRespawnWait = 3.0;
 // truncating toward zero (so a speed below the divisor gives no torque at all).
 float motorTorque(float dt, float moveInput, int32_t speed, int32_t divisor);
 
-// The pedal's physics step: below maxSpeed (m/s) every wheel gets motorTorque, above it none,
-// exactly at it each keeps what it had; the body's drag is 1 while the pedal is released and 0
-// while it is pressed. Returns the body's speed v in m/s (0 without a body).
-float accelerate(const Wheels& wheels, Rigidbody* body, float dt, float moveInput, int32_t speed,
-                 int32_t divisor, int32_t maxSpeed);
+// Motor torque of one wheel of a car that shares its torque among its wheels: Δt × (moveInput ×
+// (speed div wheels) × 1000), the bracket an integer product.
+float motorTorqueOverWheels(float dt, int32_t moveInput, int32_t speed, size_t wheels);
+
+// The speed cap: below maxSpeed (m/s) every wheel gets `torque`, above it none, and exactly at
+// it each keeps what it had.
+void driveWheels(const Wheels& wheels, float metresPerSecond, int32_t maxSpeed, float torque);
 
 // The engine sound's speed ratio: km/h over the cap. The cap is compared with m/s above, so
 // this reads 3.6 at the cap.
@@ -53,8 +55,8 @@ float speedRatio(float metresPerSecond, int32_t maxSpeed);
 // Steer angle (degrees) of the wheels from `first` up to (not including) `last`.
 void steer(const Wheels& wheels, size_t first, size_t last, float degrees);
 
-// Brake torque of every wheel from `first` to the end.
-void brake(const Wheels& wheels, size_t first, int32_t torque);
+// Brake torque of the wheels from `first` up to (not including) `last`.
+void brake(const Wheels& wheels, size_t first, size_t last, int32_t torque);
 
 // Body yaw that follows the direction of travel: +steer × rate × dt going forward, the opposite
 // in reverse, none standing. Degrees, about the machine's own up axis.
@@ -72,10 +74,13 @@ void animateWheels(const Wheels& wheels, const std::vector<Ref<Transform>>& mesh
 // World up × the machine's up. Its z is minus the x of the machine's up, so it measures a lean
 // toward world ±X only.
 Vec3 tilt(const Transform& machine);
-bool tipped(const Vec3& angle);
+bool tipped(const Vec3& angle, float limit = kTipLimit);
 // The frame's tip-over test: stores the tilt in `angle`; true (after the "respawn" line) when
 // the machine is tipped and no respawn is pending, so the caller starts its respawn sequence.
-bool tipOverTest(const Transform& machine, Vec3& angle, bool respawnPending);
+bool tipOverTest(const Transform& machine, Vec3& angle, bool respawnPending,
+                 float limit = kTipLimit);
+// The local roll beyond `degrees` either way: on its side, whichever way the machine faces.
+bool rolledOver(const Transform& machine, float degrees);
 
 // Engine pitch for a speed ratio: 0.9 below 2, else ratio / 3.
 float enginePitch(float currentSpeed);
@@ -105,9 +110,9 @@ Coroutine respawnSequence(bool& respawn, std::function<bool()> stillTipped, Tran
 
 // ---- input
 
-// The construction follow camera watches a reversing machine from where it goes and a machine
-// going forward (or standing) from behind its nose.
-void followHeading(float moveInput);
+// The follow camera watches a reversing machine from where it goes and a machine going forward
+// (or standing) from behind its nose. Nothing happens without a camera.
+void followHeading(FollowCamera* camera, float moveInput);
 
 // ---- scene checks
 
