@@ -1,6 +1,10 @@
-// Logging analytics events while the client is ready: the name rule, the client and the append
-// to events.jsonl, per event. Run from the build folder: bench/services/gw_bench_services
-// (the log goes to a fresh folder under the system's temporary folder).
+// Logging analytics events while the client is ready: the name rule, the client and the
+// events.jsonl write at the frame's end, as the game pays for them. A frame sends N events
+// through FirebaseManager, then ends (the client writes the frame's events and, durable on
+// disk, syncs once); "per_event" is the cost of one event with its share of the frame's write.
+// Times are wall-clock: the sync is a wait, not work. Run from the build folder:
+// bench/services/gw_bench_services (the log goes to a fresh folder under the system's temporary
+// folder, so the figure is that file system's sync).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -19,6 +23,7 @@
 namespace {
 
 constexpr int kEvents = 100000;
+constexpr int kFrames = 2000;
 
 std::filesystem::path freshFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "gw-bench-XXXXXX").string();
@@ -49,20 +54,34 @@ struct ReadyServices {
     FirebaseManager* firebase = nullptr;
 };
 
-void logEvents(benchmark::State& state, const std::string& durability) {
+// One frame: `perFrame` events, then the frame's end as the engine runs it for the client.
+void logFrames(benchmark::State& state, const std::string& durability, int perFrame) {
     ReadyServices s(durability);
-    for (auto _ : state) s.firebase->LogFirebaseEvent("GamePlay_", "levelFinishPanel_", 3);
+    gw::AnalyticsClient& client = s.engine.system<gw::AnalyticsClient>();
+    for (auto _ : state) {
+        for (int i = 0; i < perFrame; ++i)
+            s.firebase->LogFirebaseEvent("GamePlay_", "levelFinishPanel_", 3);
+        client.frameEnd(s.engine);
+    }
+    const double events = static_cast<double>(state.iterations()) * perFrame;
+    state.counters["per_event"] =
+        benchmark::Counter(events, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["events_in_log"] =
         static_cast<double>(gw::EventLog::read(s.dir / gw::AnalyticsClient::kLogFileName).size());
 }
 
-// Each event on the disk before the call returns (fdatasync per event): the game's setting.
-void BM_LogFirebaseEvent_DurableOnDisk(benchmark::State& state) {
-    logEvents(state, "sync");
+// The game's setting: every event on the disk when its frame ends (one fdatasync a frame).
+void BM_Analytics_20PerFrame_DurableOnDisk(benchmark::State& state) {
+    logFrames(state, "sync", 20);
 }
-// Each event handed to the operating system (survives a crash of the game, not a power cut).
-void BM_LogFirebaseEvent_DurableInOs(benchmark::State& state) {
-    logEvents(state, "os");
+// A frame with a single event pays the whole sync for it.
+void BM_Analytics_1PerFrame_DurableOnDisk(benchmark::State& state) {
+    logFrames(state, "sync", 1);
+}
+// Handed to the operating system at the frame's end (survives a crash of the game, not a
+// power cut).
+void BM_Analytics_20PerFrame_DurableInOs(benchmark::State& state) {
+    logFrames(state, "os", 20);
 }
 
 // The name rule alone, for the breakdown.
@@ -73,7 +92,17 @@ void BM_EventNameRule(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_LogFirebaseEvent_DurableOnDisk)->Iterations(kEvents)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LogFirebaseEvent_DurableInOs)->Iterations(kEvents)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Analytics_20PerFrame_DurableOnDisk)
+    ->Iterations(kFrames)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Analytics_1PerFrame_DurableOnDisk)
+    ->Iterations(kFrames)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Analytics_20PerFrame_DurableInOs)
+    ->Iterations(kFrames)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EventNameRule)->Iterations(kEvents)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

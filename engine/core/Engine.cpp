@@ -66,6 +66,7 @@ void Engine::tick(double realSeconds) {
     runLateUpdates();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->lateUpdate(*this);
     endOfFrame();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->frameEnd(*this);
     inFrame_ = false;
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->render(*this);
 }

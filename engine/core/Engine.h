@@ -26,7 +26,8 @@ namespace gw {
 //   3. starts of components enabled since step 2, then updates
 //   4. timed sequences and timers
 //   5. late updates, then the systems' late step
-//   6. end of frame: end-of-frame waits, deferred destroys, a pending scene switch
+//   6. end of frame: end-of-frame waits, deferred destroys, a pending scene switch, then the
+//      systems' frame-end step
 //   7. the systems' render step
 class Engine {
 public:

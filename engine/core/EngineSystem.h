@@ -15,6 +15,8 @@ public:
     virtual void physicsStep(Engine&, float /*dt*/) {}
     // Step 5, after the late updates (cameras, audio listeners).
     virtual void lateUpdate(Engine&) {}
+    // Step 6, last: the frame's work is done (what it promised to keep is made durable here).
+    virtual void frameEnd(Engine&) {}
     // Step 7: drawing (desktop only).
     virtual void render(Engine&) {}
 };

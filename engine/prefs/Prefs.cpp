@@ -1,14 +1,18 @@
 #include "engine/prefs/Prefs.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <bit>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <system_error>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/DataFile.h"
 #include "engine/prefs/MoveAside.h"
 
 namespace gw {
@@ -125,13 +129,53 @@ struct Checked {
     std::string reason;
 };
 
-Checked judge(int rc) {
-    return {isDamage(rc) ? Verdict::Damaged : Verdict::Unusable, sqlite3_errstr(rc)};
+// Which of the file and its folder the operating system will not let us write, and why;
+// "" when both may be written (or the database is not a file).
+std::string refusedAccess(const fs::path& file) {
+    if (file.empty()) return "";
+    std::error_code ec;
+    if (fs::exists(file, ec)) {
+        if (::access(file.c_str(), R_OK) != 0)
+            return std::string("the file cannot be read: ") + std::strerror(errno);
+        if (::access(file.c_str(), W_OK) != 0)
+            return std::string("the file cannot be written: ") + std::strerror(errno);
+    }
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    if (::access(folder.c_str(), W_OK) != 0)
+        return std::string("its folder cannot be written: ") + std::strerror(errno);
+    return "";
+}
+
+// SQLite's name for the failure, followed by what the operating system said ("database or disk
+// is full: No space left on device"). SQLite keeps the errno of its last failed call, which
+// for a refused open or write is often a later, beside-the-point one (it retries a refused
+// open for reading, finds no file and keeps ENOENT), so those are asked of the OS directly.
+// `file` names the database when `db` does not know it (an open that failed).
+std::string reasonOf(sqlite3* db, int rc, fs::path file = {}) {
+    std::string reason = sqlite3_errstr(rc);
+    const int primary = rc & 0xff;
+    if (file.empty() && db) {
+        const char* name = sqlite3_db_filename(db, "main");
+        if (name) file = name;
+    }
+    if (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM) {
+        if (const std::string refused = refusedAccess(file); !refused.empty())
+            return reason + "; " + refused;
+    }
+    int os = db ? sqlite3_system_errno(db) : 0;
+    // SQLite reports a write the disk had no room for as "full" and keeps no errno for it.
+    if (os == 0 && primary == SQLITE_FULL) os = ENOSPC;
+    if (os != 0) reason += std::string(": ") + std::strerror(os);
+    return reason;
+}
+
+Checked judge(sqlite3* db, int rc) {
+    return {isDamage(rc) ? Verdict::Damaged : Verdict::Unusable, reasonOf(db, rc)};
 }
 
 Checked checkIntegrity(sqlite3* db) {
     const Rows rows = query(db, "PRAGMA quick_check(1)");
-    if (rows.rc != SQLITE_OK) return judge(rows.rc);
+    if (rows.rc != SQLITE_OK) return judge(db, rows.rc);
     if (rows.values.size() == 1 && rows.values[0] == "ok") return {};
     // The finding's last line names the damage; the lines before it only name the schema.
     const std::string finding = rows.values.empty() ? "no result" : rows.values[0];
@@ -141,16 +185,17 @@ Checked checkIntegrity(sqlite3* db) {
 Checked createSchema(sqlite3* db) {
     const int rc = sqlite3_exec(db, kCreateSchema, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) return {};
+    Checked failed = judge(db, rc);
     sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    return judge(rc);
+    return failed;
 }
 
 // An empty database gets the schema; anything else must already be a store of ours.
 Checked checkLayout(sqlite3* db) {
     const Rows version = query(db, "PRAGMA user_version");
     const Rows objects = query(db, "SELECT name FROM sqlite_schema");
-    if (version.rc != SQLITE_OK) return judge(version.rc);
-    if (objects.rc != SQLITE_OK) return judge(objects.rc);
+    if (version.rc != SQLITE_OK) return judge(db, version.rc);
+    if (objects.rc != SQLITE_OK) return judge(db, objects.rc);
     const long number =
         version.values.empty() ? 0 : std::strtol(version.values[0].c_str(), nullptr, 10);
     if (number == 0 && objects.values.empty()) return createSchema(db);
@@ -159,7 +204,7 @@ Checked checkLayout(sqlite3* db) {
     }
     const Rows columns = query(
         db, "SELECT name || ' ' || type || ' ' || pk FROM pragma_table_info('prefs') ORDER BY cid");
-    if (columns.rc != SQLITE_OK) return judge(columns.rc);
+    if (columns.rc != SQLITE_OK) return judge(db, columns.rc);
     if (columns.values != kExpectedColumns) {
         return {Verdict::Damaged, "unexpected schema: no table prefs with the expected columns"};
     }
@@ -169,7 +214,7 @@ Checked checkLayout(sqlite3* db) {
 Checked verify(sqlite3* db) {
     // Before anything is written; every commit then waits for the disk (journal, then file).
     int rc = sqlite3_exec(db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return judge(rc);
+    if (rc != SQLITE_OK) return judge(db, rc);
     Checked checked = checkIntegrity(db);
     if (checked.verdict == Verdict::Healthy) checked = checkLayout(db);
     if (checked.verdict != Verdict::Healthy) return checked;
@@ -177,8 +222,10 @@ Checked verify(sqlite3* db) {
     // the file alone (copied, or moved aside) holds every value, and damage done to it from
     // outside shows at the next call through the header's change counter.
     rc = sqlite3_exec(db, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return judge(rc);
-    if (sqlite3_db_readonly(db, "main") == 1) return {Verdict::Unusable, "the file is read-only"};
+    if (rc != SQLITE_OK) return judge(db, rc);
+    // SQLite opens a file it may not write for reading only, and says why it could not write.
+    if (sqlite3_db_readonly(db, "main") == 1)
+        return {Verdict::Unusable, reasonOf(db, SQLITE_READONLY)};
     return {};
 }
 
@@ -219,11 +266,20 @@ Prefs Prefs::inMemory() {
     return prefs;
 }
 
-Prefs::Db Prefs::connect(const fs::path& file) {
+Prefs::Db Prefs::connect(const fs::path& file, std::string& failure) {
     sqlite3* raw = nullptr;
-    sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc =
+        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Db db(raw);
-    if (db) sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+    if (!db) {
+        failure = "out of memory";
+    } else if (rc != SQLITE_OK) {
+        // A handle whose open failed only answers for its error; any statement on it is misuse.
+        failure = reasonOf(db.get(), rc, file);
+        db.reset();
+    } else {
+        sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+    }
     return db;
 }
 
@@ -235,6 +291,20 @@ Prefs::Db Prefs::memoryDb() {
     return db;
 }
 
+// A store in memory holding what `source` holds, or nothing when its values cannot be read
+// or are not a store of ours (an empty file gets the schema in the copy).
+Prefs::Db Prefs::memoryCopyOf(sqlite3* source) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open(":memory:", &raw);
+    Db db(raw);
+    if (rc != SQLITE_OK || !source) return {};
+    sqlite3_backup* backup = sqlite3_backup_init(db.get(), "main", source, "main");
+    const int copied = backup ? sqlite3_backup_step(backup, -1) : SQLITE_ERROR;
+    sqlite3_backup_finish(backup);
+    if (copied != SQLITE_DONE || checkLayout(db.get()).verdict != Verdict::Healthy) return {};
+    return db;
+}
+
 void Prefs::attach(const fs::path& file, bool mayMoveAside) {
     std::error_code ec;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
@@ -242,8 +312,13 @@ void Prefs::attach(const fs::path& file, bool mayMoveAside) {
         fallBackToMemory(file, "cannot create its folder: " + ec.message(), nullptr);
         return;
     }
-    Db db = connect(file);
-    const Checked checked = db ? verify(db.get()) : Checked{Verdict::Unusable, "out of memory"};
+    if (const std::string why = notAFile(file); !why.empty()) {
+        fallBackToMemory(file, why, nullptr);
+        return;
+    }
+    std::string failure;
+    Db db = connect(file, failure);
+    const Checked checked = db ? verify(db.get()) : Checked{Verdict::Unusable, failure};
     if (checked.verdict == Verdict::Damaged && mayMoveAside) {
         db.reset();
         replaceDamaged(file, checked.reason);
@@ -273,16 +348,16 @@ void Prefs::replaceDamaged(fs::path file, const std::string& reason) {
 }
 
 void Prefs::fallBackToMemory(fs::path file, const std::string& reason, sqlite3* keepFrom) {
+    // Whatever can still be read stays readable for the rest of the run.
+    Db memory = memoryCopyOf(keepFrom);
+    if (!memory) memory = memoryDb();
+    const Rows held = memory ? query(memory.get(), "SELECT count(*) FROM prefs") : Rows{};
+    const std::string count = held.values.empty() ? "0" : held.values[0];
     Log::error("prefs: cannot use settings store " + file.string() + " (" + reason +
-               "); keeping settings in memory for this run, changes will not be saved");
-    Db memory = memoryDb();
-    if (memory && keepFrom) {
-        // Whatever can still be read stays readable for the rest of the run.
-        sqlite3_backup* backup = sqlite3_backup_init(memory.get(), "main", keepFrom, "main");
-        const int rc = backup ? sqlite3_backup_step(backup, -1) : SQLITE_ERROR;
-        sqlite3_backup_finish(backup);
-        if (rc != SQLITE_DONE) memory = memoryDb();
-    }
+               "); keeping settings in memory for this run, " +
+               (count == "0" ? std::string("starting empty")
+                             : "starting from the " + count + " values it holds") +
+               "; changes will not be saved");
     statements_ = {};
     db_.reset();
     file_.clear();
@@ -347,7 +422,7 @@ std::optional<Prefs::Stored> Prefs::read(std::string_view key, PrefType type) {
     const int rc = attempt(Select, bind, row);
     if (failed(rc)) {
         Log::error("prefs: could not read " + std::string(prefTypeName(type)) + " \"" +
-                   std::string(key) + "\" from " + where() + " (" + sqlite3_errstr(rc) + ")");
+                   std::string(key) + "\" from " + where() + " (" + reasonOf(db_.get(), rc) + ")");
     }
     return found;
 }
@@ -365,12 +440,12 @@ bool Prefs::write(std::string_view key, PrefType type, const Stored& value) {
     const auto noRow = [](sqlite3_stmt*) {};
     int rc = attempt(Upsert, bind, noRow);
     if (failed(rc) && persistent() && abandonsFile(rc)) {
-        fallBackToMemory(file_, std::string("a write failed: ") + sqlite3_errstr(rc), db_.get());
+        fallBackToMemory(file_, "a write failed: " + reasonOf(db_.get(), rc), db_.get());
         rc = run(Upsert, bind, noRow);
     }
     if (failed(rc)) {
         Log::error("prefs: could not store " + std::string(prefTypeName(type)) + " \"" +
-                   std::string(key) + "\" in " + where() + " (" + sqlite3_errstr(rc) + ")");
+                   std::string(key) + "\" in " + where() + " (" + reasonOf(db_.get(), rc) + ")");
         return false;
     }
     return true;
@@ -412,7 +487,7 @@ bool Prefs::hasKey(std::string_view key) {
     const int rc = attempt(HasAny, bind, [](sqlite3_stmt*) {});
     if (failed(rc)) {
         Log::error("prefs: could not look up \"" + std::string(key) + "\" in " + where() + " (" +
-                   sqlite3_errstr(rc) + ")");
+                   reasonOf(db_.get(), rc) + ")");
     }
     return rc == SQLITE_ROW;
 }

@@ -33,8 +33,12 @@ const char* prefTypeName(PrefType type);
 // The game never sees a failure. A missing file is created. A damaged file (not a database,
 // failing its check, foreign layout, or damage met during a read or write) is moved aside next
 // to itself, untouched, with one error line, and a fresh store takes its place. When no file can
-// be used at all, the store keeps its values in memory for the rest of the run, starting from
-// whatever could still be read, and says so in the log.
+// be used at all (a full disk, a folder or file it may not write, a folder, pipe or device under
+// the file's name, a link to nowhere), the store keeps its values in memory for the rest of the
+// run, starting from whatever could still be read: every value written is read back until the
+// game ends. One error line names the file, the reason as the operating system gave it, and
+// whether the memory store starts from the file's values or empty. Nothing found under the
+// name is changed.
 //
 // Not thread-safe: the store belongs to the main thread.
 class Prefs {
@@ -89,8 +93,9 @@ private:
 
     Prefs() = default;
 
-    static Db connect(const std::filesystem::path& file);
+    static Db connect(const std::filesystem::path& file, std::string& failure);
     static Db memoryDb();
+    static Db memoryCopyOf(sqlite3* source);
     void attach(const std::filesystem::path& file, bool mayMoveAside);
     void replaceDamaged(std::filesystem::path file, const std::string& reason);
     void fallBackToMemory(std::filesystem::path file, const std::string& reason, sqlite3* keepFrom);

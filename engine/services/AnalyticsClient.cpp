@@ -9,6 +9,10 @@ namespace gw {
 
 AnalyticsClient::AnalyticsClient(Engine& engine) : engine_(&engine) {}
 
+AnalyticsClient::~AnalyticsClient() {
+    flush();
+}
+
 AnalyticsClient& AnalyticsClient::current() {
     return Engine::current().system<AnalyticsClient>();
 }
@@ -26,9 +30,25 @@ void AnalyticsClient::checkAndFixDependencies(std::function<void(DependencyStatu
 }
 
 std::string AnalyticsClient::setLogFile(const std::filesystem::path& file) {
+    flush();
     std::string error = log_.open(file, settings_.durability);
     if (!error.empty()) Log::error("analytics: " + error + "; sent events are kept in memory only");
+    if (error.empty() && log_.repairedBytes() > 0)
+        Log::warning("analytics: " + file.string() + ": cut off a last line of " +
+                     std::to_string(log_.repairedBytes()) +
+                     " bytes that an earlier run did not write whole");
     return error;
+}
+
+void AnalyticsClient::flush() {
+    if (!log_.hasPending()) return;
+    const size_t events = log_.pendingCount();
+    if (std::string error = log_.commit(); !error.empty()) {
+        Log::error("analytics: " + error + "; " + std::to_string(events) +
+                   " events of this frame are not in it, and sent events are kept in memory "
+                   "only from now on");
+        log_.close();
+    }
 }
 
 void AnalyticsClient::logEvent(std::string_view name) {
@@ -38,11 +58,7 @@ void AnalyticsClient::logEvent(std::string_view name) {
         return;
     }
     sent_.push_back({std::string(name), engine_->time().time, EventLog::wallClockNow()});
-    if (!log_.isOpen()) return;
-    if (std::string error = log_.append(sent_.back()); !error.empty()) {
-        Log::error("analytics: " + error + "; sent events are kept in memory only from now on");
-        log_.close();
-    }
+    if (log_.isOpen()) log_.add(sent_.back());
 }
 
 bool AnalyticsClient::sent(std::string_view name) const {

@@ -22,6 +22,13 @@ class Engine;
 // there) and kept in memory, so a player, a test or a tool can read what was sent. An event is
 // dropped, not sent, while collection is off or after the check has answered "unavailable":
 // the client then cannot work.
+//
+// Durability: an event sent during a frame is in the log when that frame ends. The events of
+// a frame go to the file together at the frame's end, with one write and (Sync) one wait for
+// the disk, so a frame that sends twenty events pays for one sync, not twenty. An event sent
+// between frames waits for the end of the next one, or for flush() or the client's end. A
+// kill before the frame ends loses only that frame's events, never a line's worth of the
+// file: the log holds whole lines only (EventLog).
 class AnalyticsClient final : public EngineSystem {
 public:
     explicit AnalyticsClient(Engine& engine);
@@ -36,8 +43,10 @@ public:
     // Idle time after which a return counts as a new visit.
     void setSessionTimeoutDuration(double seconds) { sessionTimeout_ = seconds; }
     double sessionTimeoutDuration() const { return sessionTimeout_; }
-    // Sends an event without parameters. With Sync durability it is on the disk on return.
+    // Sends an event without parameters; it is in the log when the frame ends.
     void logEvent(std::string_view name);
+    // Writes the events sent so far to the log now (and, with Sync, waits for the disk).
+    void flush();
 
     // The file sent events are appended to; "" or why it cannot be used (events are then kept
     // in memory only, and the reason is logged once).
@@ -48,7 +57,9 @@ public:
     bool sent(std::string_view name) const;
     int droppedCount() const { return dropped_; }
 
+    ~AnalyticsClient() override;
     void input(Engine&) override;
+    void frameEnd(Engine&) override { flush(); }
 
     static constexpr const char* kLogFileName = "events.jsonl";
 

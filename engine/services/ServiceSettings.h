@@ -62,10 +62,11 @@ struct ConsentSettings {
     std::string deviceId;     // this device's hashed id, matched against the test devices
 };
 
+// What "in the log when the frame ends" means for the events of a frame.
 enum class AnalyticsDurability {
-    Sync,      // each event reaches the disk before the send returns (fdatasync)
-    OsBuffer,  // each event reaches the operating system: a crash of the game loses nothing,
-               // a power cut may lose the last events
+    Sync,      // on the disk: the frame's events are written, then synced (one fdatasync)
+    OsBuffer,  // handed to the operating system: a crash of the game loses nothing, a power
+               // cut may lose the last frames
 };
 
 // The analytics client's dependency check answers, as its statuses are named.

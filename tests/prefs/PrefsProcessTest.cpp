@@ -1,5 +1,4 @@
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -97,11 +96,7 @@ TEST_F(PrefsProcessTest, AStoreThatCanNoLongerWriteCarriesOnInMemory) {
     }
     const int exitCode = inChild([&] {
         Prefs prefs = Prefs::open(file);
-        signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = 0;
-        setrlimit(RLIMIT_FSIZE, &limit);
+        test::capFileSize(0);
         LogCapture childLog;
         int wrong = 0;
         if (!prefs.setInt("coins", 1500)) wrong |= 1;

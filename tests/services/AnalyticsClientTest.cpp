@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,9 +12,30 @@
 #include "engine/core/Time.h"
 #include "engine/services/AnalyticsClient.h"
 #include "engine/services/ServicesSetup.h"
+#include "tests/prefs/TempDir.h"
 
 namespace gw::test {
+
+// Sends `count` analytics events from its update, as the game's components do.
+class EventSender : public Component {
+    GW_COMPONENT_DECL(EventSender)
+
+public:
+    int count = 0;
+    void update() override {
+        for (int i = 0; i < count; ++i)
+            AnalyticsClient::current().logEvent("e" + std::to_string(i));
+        count = 0;
+    }
+};
+GW_COMPONENT(EventSender);
+
 namespace {
+
+std::string fileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 class AnalyticsClientTest : public SimFixture {
 protected:
@@ -54,6 +78,7 @@ TEST_F(AnalyticsClientTest, SentEventsAreAppendedToTheLogWithNameGameTimeAndWall
     Time::setTimeScale(0);
     run(1);
     client().logEvent("with \"quotes\"");
+    client().flush();
     const auto events = EventLog::read(dir / "events.jsonl");
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].name, "Ads_RewardedGranted");
@@ -77,6 +102,78 @@ TEST_F(AnalyticsClientTest, EventsAreDroppedWhileCollectionIsOffOrAfterTheCheckS
     EXPECT_EQ(client().sentEvents().size(), 1u);
     EXPECT_TRUE(client().sent("on"));
     EXPECT_EQ(client().droppedCount(), 2);
+}
+
+TEST_F(AnalyticsClientTest, TheEventsOfAFrameAreInTheLogWhenTheFrameEnds) {
+    ASSERT_EQ(setUpServices(engine, {"", "", dir}), "");
+    EventSender* sender = engine.createObject("sender")->addComponent<EventSender>();
+    sender->count = 20;
+    engine.tick(kFrame);
+    EXPECT_EQ(EventLog::read(dir / "events.jsonl").size(), 20u);
+    client().logEvent("between frames");
+    engine.tick(kFrame);
+    const auto events = EventLog::read(dir / "events.jsonl");
+    ASSERT_EQ(events.size(), 21u);
+    EXPECT_EQ(events.back().name, "between frames");
+}
+
+// A line an earlier run did not finish (a power cut, a full disk before the log was mended) is
+// cut off on open, so the next event starts a line of its own instead of being glued onto it.
+TEST_F(AnalyticsClientTest, ATornLastLineIsCutOffWhenTheLogIsOpened) {
+    const std::string whole = "{\"name\":\"a\",\"game_time\":1,\"wall_time\":\"x\"}\n";
+    const struct {
+        const char* what;
+        std::string before;
+        std::string kept;
+    } cases[] = {
+        {"a torn line after a whole one", whole + "{\"name\":\"b\",\"ga", whole},
+        {"nothing but a torn line", "{\"name\":\"b\",\"ga", ""},
+        {"a file that ends cleanly", whole, whole},
+        {"an empty file", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / "events.jsonl", std::ios::binary) << c.before;
+        LogCapture capture;
+        ASSERT_EQ(client().setLogFile(dir / "events.jsonl"), "");
+        EXPECT_EQ(capture.contains(LogLevel::Warning, "did not write whole"), c.before != c.kept);
+        client().logEvent("next");
+        client().flush();
+        const std::string text = fileText(dir / "events.jsonl");
+        ASSERT_EQ(text.substr(0, c.kept.size()), c.kept);
+        const auto events = EventLog::read(dir / "events.jsonl");
+        ASSERT_FALSE(events.empty());
+        EXPECT_EQ(events.back().name, "next");
+        EXPECT_EQ(events.size(), c.kept.empty() ? 1u : 2u);
+    }
+}
+
+// The disk fills up part-way through a frame's events (here: the process may grow no file by
+// more than a few bytes). The part that got written is taken back, one error line says so, and
+// the log still holds whole lines only.
+TEST_F(AnalyticsClientTest, AFrameWhoseEventsCannotAllBeWrittenLeavesNoPartOfThemInTheLog) {
+    ASSERT_EQ(setUpServices(engine, {"", "", dir}), "");
+    client().logEvent("first");
+    client().flush();
+    const std::string before = fileText(dir / "events.jsonl");
+    const pid_t pid = fork();
+    if (pid == 0) {
+        capFileSize(before.size() + 30);
+        LogCapture capture;
+        for (int i = 0; i < 5; ++i) client().logEvent("frame event " + std::to_string(i));
+        client().flush();
+        const bool said = capture.count(LogLevel::Error) == 1 &&
+                          capture.contains("5 events of this frame are not in it");
+        client().logEvent("after");
+        client().flush();
+        _exit(said && client().sent("after") ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(fileText(dir / "events.jsonl"), before);
 }
 
 TEST_F(AnalyticsClientTest, ALastLineCutShortByACrashIsLeftOutWhenTheLogIsRead) {
