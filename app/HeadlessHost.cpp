@@ -1,5 +1,9 @@
 #include "app/HeadlessHost.h"
 
+#include <cmath>
+
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraSystem.h"
 #include "engine/services/AnalyticsClient.h"
 #include "engine/services/ServicesSetup.h"
 #include "engine/ui/RectTransform.h"
@@ -21,21 +25,21 @@ Vec2 HeadlessHost::fromUi(const Vec2& p) {
     return {p.x, ui().screenSize().y - p.y};
 }
 
-std::string HeadlessHost::pointerDown(const Vec2& screen) {
+std::string HeadlessHost::pointerDown(int id, const Vec2& screen) {
     const Vec2 p = toUi(screen);
-    ui().pointerDown(0, p.x, p.y);
+    ui().pointerDown(id, p.x, p.y);
     return "";
 }
 
-std::string HeadlessHost::pointerMove(const Vec2& screen) {
+std::string HeadlessHost::pointerMove(int id, const Vec2& screen) {
     const Vec2 p = toUi(screen);
-    ui().pointerMove(0, p.x, p.y);
+    ui().pointerMove(id, p.x, p.y);
     return "";
 }
 
-std::string HeadlessHost::pointerUp() {
+std::string HeadlessHost::pointerUp(int id) {
     // Fed events apply in the next frame; the UI itself reports a release with no press.
-    ui().pointerUp(0);
+    ui().pointerUp(id);
     return "";
 }
 
@@ -48,6 +52,21 @@ std::string HeadlessHost::elementCentre(GameObject& element, Vec2& screen) {
     if (!element.getComponent<RectTransform>()) return element.path() + " is not a UI element";
     if (!element.activeInHierarchy()) return element.path() + " is inactive";
     screen = fromUi(UiInput::screenCenterOf(element));
+    return "";
+}
+
+std::string HeadlessHost::screenPointOf(GameObject& object, Vec2& screen) {
+    if (object.getComponent<RectTransform>()) return elementCentre(object, screen);
+    const Camera* camera = engine().system<CameraSystem>().mainCamera();
+    if (!camera) return "there is no main camera to see " + object.path() + " through";
+    const Vec3 p = camera->worldToScreenPoint(object.transform().position());
+    const Vec2 size = ui().screenSize();
+    if (!(p.z > 0.f)) return object.path() + " is behind the main camera";
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || p.x < 0.f || p.y < 0.f || p.x > size.x ||
+        p.y > size.y)
+        return object.path() + " is off the screen (at " + std::to_string(std::lround(p.x)) + ", " +
+               std::to_string(std::lround(size.y - p.y)) + ")";
+    screen = fromUi({p.x, p.y});
     return "";
 }
 

@@ -19,11 +19,12 @@ public:
     std::string boot() override { return session_.boot(); }
     std::string loadScene(int index) override { return session_.loadScene(index); }
 
-    std::string pointerDown(const Vec2& screen) override;
-    std::string pointerMove(const Vec2& screen) override;
-    std::string pointerUp() override;
+    std::string pointerDown(int id, const Vec2& screen) override;
+    std::string pointerMove(int id, const Vec2& screen) override;
+    std::string pointerUp(int id) override;
     std::string key(const std::string& name, bool down) override;
     std::string elementCentre(GameObject& element, Vec2& screen) override;
+    std::string screenPointOf(GameObject& object, Vec2& screen) override;
     bool reaches(GameObject& element, std::string& instead) override;
     std::string slide(GameObject& slider, float value) override;
 

@@ -24,14 +24,17 @@ public:
     virtual std::string boot() = 0;
     virtual std::string loadScene(int index) = 0;
 
-    // Pointer 0 (the mouse, the first touch) in screen pixels from the top-left corner, and
-    // keys by name.
-    virtual std::string pointerDown(const Vec2& screen) = 0;
-    virtual std::string pointerMove(const Vec2& screen) = 0;
-    virtual std::string pointerUp() = 0;
+    // A pointer (0 is the mouse or the first finger; the driving bot's thumbs have ids of
+    // their own) in screen pixels from the top-left corner, and keys by name.
+    virtual std::string pointerDown(int id, const Vec2& screen) = 0;
+    virtual std::string pointerMove(int id, const Vec2& screen) = 0;
+    virtual std::string pointerUp(int id) = 0;
     virtual std::string key(const std::string& name, bool down) = 0;
     // The screen position of a UI element's centre; "" or why it has none.
     virtual std::string elementCentre(GameObject& element, Vec2& screen) = 0;
+    // Where a finger would touch an object: a UI element's centre, or else the object's world
+    // position seen through the main camera. "" or why it has no place on the screen.
+    virtual std::string screenPointOf(GameObject& object, Vec2& screen) = 0;
     // Whether a press at the element's centre reaches it; if not, `instead` says what it
     // reaches.
     virtual bool reaches(GameObject& element, std::string& instead) = 0;

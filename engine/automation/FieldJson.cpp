@@ -1,6 +1,7 @@
 #include "engine/automation/FieldJson.h"
 
 #include "engine/assets/FieldValueJson.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/FieldList.h"
 #include "engine/core/GameObject.h"
 
@@ -41,6 +42,23 @@ bool subscript(json& value, const std::string& part) {
     return true;
 }
 
+// What a sound is doing now, beside its declared fields.
+bool readAudioSource(GameObject& o, const std::string& field, json& out) {
+    const AudioSource* a = o.getComponent<AudioSource>();
+    if (!a) return false;
+    if (field == "isPlaying")
+        out = a->isPlaying();
+    else if (field == "volume")
+        out = a->volume();
+    else if (field == "pitch")
+        out = a->pitch();
+    else if (field == "playCount")
+        out = a->playCount();
+    else
+        return false;
+    return true;
+}
+
 bool readBuiltIn(GameObject& o, const std::string& comp, const std::string& field, json& out) {
     if (comp == "GameObject") {
         if (field == "active")
@@ -57,6 +75,7 @@ bool readBuiltIn(GameObject& o, const std::string& comp, const std::string& fiel
             return false;
         return true;
     }
+    if (comp == "AudioSource") return readAudioSource(o, field, out);
     if (comp != "Transform") return false;
     const Transform& t = o.transform();
     if (field == "position")

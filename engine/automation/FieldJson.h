@@ -16,7 +16,8 @@ nlohmann::json fieldToJson(const FieldInfo& field);
 
 // Reads COMPONENT.FIELD (or COMPONENT.FIELD.x) of an object. Transform's pose is readable
 // as Transform.position, localPosition, eulerAngles, localEulerAngles and localScale;
-// GameObject.active, activeSelf, name, tag and layer describe the object itself.
+// GameObject.active, activeSelf, name, tag and layer describe the object itself;
+// AudioSource.isPlaying, volume, pitch and playCount what a sound is doing.
 // Returns false with `error` set when the component or field does not exist.
 bool readMember(GameObject& object, const std::string& member, nlohmann::json& value,
                 std::string& error);

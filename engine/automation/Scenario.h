@@ -47,6 +47,8 @@ struct Command {
         PointerDown,
         PointerMove,
         PointerUp,
+        Drag,
+        Drive,
         Key,
         Get,
         Expect,
@@ -60,8 +62,15 @@ struct Command {
     int line = 0;
     std::string text;               // the line as written, for messages
     std::vector<std::string> args;  // the words after the command
-    Condition condition;            // Until and Expect
-    double within = 30.0;           // Until: seconds before it fails
+    Condition condition;            // Until, Expect, and Drive's `until`
+    bool hasCondition = false;      // Drive: an `until` was given
+    double within = 30.0;           // Until and Drive: seconds before it fails
+    // PointerDown and PointerMove `at PATH`, Drag's two ends, Drive's machine and its route
+    // or target.
+    std::vector<std::string> paths;
+    bool along = false;                 // Drive: along a route (else straight to one object)
+    std::vector<std::string> controls;  // Drive `with`: forward, reverse, left, right, brake
+    double seconds = 0.0;               // Drag `in S`; 0: at a finger's speed
 };
 
 struct Scenario {

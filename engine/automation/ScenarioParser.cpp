@@ -1,6 +1,7 @@
 #include "engine/automation/ScenarioParser.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 
@@ -8,11 +9,12 @@ namespace gw {
 
 namespace {
 
+// A finite number: "nan", "inf" and values beyond a double's range are not.
 bool isNumber(const std::string& s) {
     if (s.empty()) return false;
     char* end = nullptr;
-    std::strtod(s.c_str(), &end);
-    return end == s.c_str() + s.size();
+    const double v = std::strtod(s.c_str(), &end);
+    return end == s.c_str() + s.size() && std::isfinite(v);
 }
 
 bool isWholeNumber(const std::string& s) {
@@ -128,8 +130,61 @@ const std::map<std::string, Shape>& shapes() {
         {"expect", {K::Expect, 1, 99}}, {"pref", {K::PrefSet, 4, 4}},
         {"place", {K::Place, 4, 5}},    {"ads", {K::Ads, 1, 99}},
         {"seed", {K::Seed, 1, 1}},      {"screenshot", {K::Screenshot, 1, 1}},
+        {"drag", {K::Drag, 1, 99}},     {"drive", {K::Drive, 3, 99}},
     };
     return s;
+}
+
+// A trailing "within S" (unquoted) of `until` and `drive`: takes it off `end` and sets the
+// command's limit.
+std::string takeWithin(const Words& words, size_t minEnd, size_t& end, Command& cmd) {
+    if (end < minEnd + 2 || words.w[end - 2] != "within" || words.quoted[end - 2]) return "";
+    const std::string& s = words.w[end - 1];
+    if (!isNumber(s) || std::strtod(s.c_str(), nullptr) <= 0.0) return "'" + s + "' is not seconds";
+    cmd.within = std::strtod(s.c_str(), nullptr);
+    end -= 2;
+    return "";
+}
+
+// drag PATH to PATH [in S]
+std::string checkDrag(Command& cmd) {
+    const auto& a = cmd.args;
+    if (a.size() < 3 || a[1] != "to" || (a.size() != 3 && a.size() != 5))
+        return "drag takes PATH to PATH [in S]";
+    cmd.paths = {a[0], a[2]};
+    if (a.size() == 3) return "";
+    if (a[3] != "in") return "drag takes PATH to PATH [in S]";
+    if (!isNumber(a[4]) || std::strtod(a[4].c_str(), nullptr) <= 0.0)
+        return "'" + a[4] + "' is not seconds";
+    cmd.seconds = std::strtod(a[4].c_str(), nullptr);
+    return "";
+}
+
+// drive PATH along ROUTE | to TARGET [with FORWARD REVERSE LEFT RIGHT BRAKE] [until CONDITION]
+// [within S]
+std::string checkDrive(const Words& words, Command& cmd) {
+    const auto& w = words.w;
+    const char* usage =
+        "drive takes PATH along ROUTE or PATH to TARGET, then [with FORWARD REVERSE LEFT RIGHT "
+        "BRAKE] [until CONDITION] [within S]";
+    if (w[2] != "along" && w[2] != "to") return usage;
+    cmd.along = w[2] == "along";
+    cmd.paths = {w[1], w[3]};
+    cmd.within = 120.0;
+    size_t end = w.size();
+    if (std::string e = takeWithin(words, 4, end, cmd); !e.empty()) return e;
+    size_t i = 4;
+    if (i < end && w[i] == "with") {
+        if (i + 6 > end) return "'with' takes FORWARD REVERSE LEFT RIGHT BRAKE";
+        cmd.controls.assign(w.begin() + static_cast<long>(i) + 1,
+                            w.begin() + static_cast<long>(i) + 6);
+        i += 6;
+    }
+    if (i < end && w[i] == "until") {
+        cmd.hasCondition = true;
+        return parseCondition(words, i + 1, end, cmd.condition);
+    }
+    return i == end ? "" : usage;
 }
 
 // Checks the words of one command; returns "" or what is wrong.
@@ -161,9 +216,17 @@ std::string checkCommand(const std::string& name, const Words& words, Command& c
             }
             if (a[0] != "down" && a[0] != "move") return "pointer takes down X Y, move X Y or up";
             if (a[0] == "move") cmd.kind = K::PointerMove;
-            if (a.size() != 3) return "'pointer " + a[0] + "' takes X Y";
+            if (a.size() != 3) return "'pointer " + a[0] + "' takes X Y or at PATH";
+            if (a[1] == "at") {
+                cmd.paths = {a[2]};
+                return "";
+            }
             if (auto e = number(1, "a screen x"); !e.empty()) return e;
             return number(2, "a screen y");
+        case K::Drag:
+            return checkDrag(cmd);
+        case K::Drive:
+            return checkDrive(words, cmd);
         case K::Key:
             return (a[1] == "down" || a[1] == "up") ? "" : "key takes NAME down or NAME up";
         case K::PrefSet:
@@ -176,11 +239,7 @@ std::string checkCommand(const std::string& name, const Words& words, Command& c
             return "";
         case K::Until: {
             size_t end = words.w.size();
-            if (end >= 4 && words.w[end - 2] == "within" && !words.quoted[end - 2]) {
-                if (!isNumber(words.w[end - 1])) return "'" + words.w[end - 1] + "' is not seconds";
-                cmd.within = std::strtod(words.w[end - 1].c_str(), nullptr);
-                end -= 2;
-            }
+            if (std::string e = takeWithin(words, 2, end, cmd); !e.empty()) return e;
             return parseCondition(words, 1, end, cmd.condition);
         }
         case K::Expect:

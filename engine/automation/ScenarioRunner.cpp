@@ -1,8 +1,10 @@
 #include "engine/automation/ScenarioRunner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/automation/DriveBot.h"
 #include "engine/automation/FieldJson.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -13,6 +15,9 @@ namespace gw {
 namespace {
 
 using nlohmann::json;
+
+// How fast a finger moves across the screen in a drag with no time given, in pixels a second.
+constexpr double kFingerSpeed = 1200.0;
 
 // == on numbers holds to within this, so 0.1 + 0.2 == 0.3 reads as a person expects.
 constexpr double kEqualTolerance = 1e-4;
@@ -89,23 +94,96 @@ std::string ScenarioRunner::tapThrough(GameObject& target, bool down, bool up) {
     if (std::string instead; !host_.reaches(target, instead))
         return "the pointer at the centre of " + target.path() + " reaches " + instead;
     if (down) {
-        if (std::string e = host_.pointerDown(centre); !e.empty()) return e;
+        if (std::string e = host_.pointerDown(0, centre); !e.empty()) return e;
         host_.step();
     }
     if (up) {
-        if (std::string e = host_.pointerUp(); !e.empty()) return e;
+        if (std::string e = host_.pointerUp(0); !e.empty()) return e;
         host_.step();
     }
     return "";
+}
+
+void ScenarioRunner::drag(const Command& cmd) {
+    GameObject* from = object(cmd, cmd.paths[0]);
+    GameObject* to = from ? object(cmd, cmd.paths[1]) : nullptr;
+    if (!to) return;
+    Vec2 start, end;
+    std::string error = host_.screenPointOf(*from, start);
+    if (error.empty()) error = host_.screenPointOf(*to, end);
+    if (!error.empty()) return fail(cmd, {{"seen", error}});
+    const double seconds =
+        cmd.seconds > 0.0 ? cmd.seconds : glm::length(end - start) / kFingerSpeed;
+    const int64_t steps = std::max<int64_t>(1, std::llround(seconds / host_.frameTime()));
+    if (error = host_.pointerDown(0, start); !error.empty()) return fail(cmd, {{"seen", error}});
+    host_.step();
+    for (int64_t i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        if (error = host_.pointerMove(0, glm::mix(start, end, t)); !error.empty())
+            return fail(cmd, {{"seen", error}});
+        host_.step();
+    }
+    check(cmd, host_.pointerUp(0));
+    host_.step();
+}
+
+// The controls a drive presses: those `with` names, else the first active objects named
+// forwardBtn, reverseBtn, leftBtn, rightBtn and brakeBtn.
+bool ScenarioRunner::driveControls(const Command& cmd, DriveBot::Controls& controls) {
+    static const char* const kDefaultNames[DriveBot::kControlCount] = {
+        "forwardBtn", "reverseBtn", "leftBtn", "rightBtn", "brakeBtn"};
+    for (size_t i = 0; i < controls.size(); ++i) {
+        if (!cmd.controls.empty()) {
+            controls[i] = object(cmd, cmd.controls[i]);
+        } else {
+            controls[i] = host_.engine().find(kDefaultNames[i]);
+            if (!controls[i])
+                fail(cmd, {{"seen", std::string("no active control named ") + kDefaultNames[i]}});
+        }
+        if (!controls[i]) return false;
+    }
+    return true;
+}
+
+void ScenarioRunner::drive(const Command& cmd) {
+    GameObject* machine = object(cmd, cmd.paths[0]);
+    GameObject* route = machine ? object(cmd, cmd.paths[1]) : nullptr;
+    DriveBot::Controls controls{};
+    if (!route || !driveControls(cmd, controls)) return;
+    std::vector<GameObject*> waypoints;
+    if (cmd.along)
+        for (Transform* child : route->transform().children())
+            waypoints.push_back(&child->gameObject());
+    else
+        waypoints.push_back(route);
+    if (waypoints.empty()) return fail(cmd, {{"seen", cmd.paths[1] + " has no waypoints"}});
+    DriveBot bot(host_, *machine, waypoints, controls);
+    const int64_t limit = std::llround(cmd.within / host_.frameTime());
+    for (int64_t frame = 0;; ++frame) {
+        if (cmd.hasCondition && evaluate(cmd.condition).held) return;
+        if (frame >= limit) {
+            bot.giveUp("not done within the time");
+            json details = bot.failure();
+            details["within"] = cmd.within;
+            if (cmd.hasCondition) details["seen"] = evaluate(cmd.condition).seen;
+            return fail(cmd, details);
+        }
+        const DriveBot::State state = bot.update();
+        if (state == DriveBot::State::Failed) return fail(cmd, bot.failure());
+        if (state == DriveBot::State::Arrived && !cmd.hasCondition) return;
+        host_.step();
+    }
+}
+
+void ScenarioRunner::check(const Command& cmd, const std::string& error) {
+    if (!error.empty()) fail(cmd, {{"seen", error}});
 }
 
 void ScenarioRunner::execute(const Command& cmd) {
     using K = Command::Kind;
     const auto& a = cmd.args;
     auto number = [&](size_t i) { return std::strtod(a[i].c_str(), nullptr); };
-    auto check = [&](const std::string& error) {
-        if (!error.empty()) fail(cmd, {{"seen", error}});
-    };
+    auto check = [&](const std::string& error) { this->check(cmd, error); };
     switch (cmd.kind) {
         case K::Frames:
             frames(std::strtoll(a[0].c_str(), nullptr, 10));
@@ -140,13 +218,27 @@ void ScenarioRunner::execute(const Command& cmd) {
                 check(host_.slide(*o, static_cast<float>(number(1))));
             break;
         case K::PointerDown:
-            check(host_.pointerDown(Vec2(number(1), number(2))));
+        case K::PointerMove: {
+            Vec2 at(number(1), number(2));
+            if (!cmd.paths.empty()) {
+                GameObject* o = object(cmd, cmd.paths[0]);
+                if (!o) break;
+                if (std::string e = host_.screenPointOf(*o, at); !e.empty()) {
+                    fail(cmd, {{"seen", e}});
+                    break;
+                }
+            }
+            check(cmd.kind == K::PointerDown ? host_.pointerDown(0, at) : host_.pointerMove(0, at));
             break;
-        case K::PointerMove:
-            check(host_.pointerMove(Vec2(number(1), number(2))));
-            break;
+        }
         case K::PointerUp:
-            check(host_.pointerUp());
+            check(host_.pointerUp(0));
+            break;
+        case K::Drag:
+            drag(cmd);
+            break;
+        case K::Drive:
+            drive(cmd);
             break;
         case K::Key:
             check(host_.key(a[0], a[1] == "down"));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/automation/AutomationHost.h"
+#include "engine/automation/DriveBot.h"
 #include "engine/automation/Scenario.h"
 #include "engine/core/Log.h"
 
@@ -32,6 +33,10 @@ private:
     Seen evaluate(const Condition& c);
     Seen evaluatePlain(const Condition& c);
     void fail(const Command& cmd, const nlohmann::json& details);
+    void check(const Command& cmd, const std::string& error);
+    void drag(const Command& cmd);
+    void drive(const Command& cmd);
+    bool driveControls(const Command& cmd, DriveBot::Controls& controls);
     void print(const nlohmann::json& j);
     void frames(int64_t n);
     GameObject* object(const Command& cmd, const std::string& path);

@@ -35,6 +35,36 @@ TEST(ScenarioParserTest, ReadsCommandsConditionsCommentsAndQuotes) {
     EXPECT_EQ(c[6].kind, Command::Kind::PointerUp);
 }
 
+TEST(ScenarioParserTest, ReadsWorldPointersDragsAndDrives) {
+    const ParsedScenario p = parseScenario(
+        "pointer down at /Board/piece3\n"
+        "pointer move at /Board/slot3\n"
+        "drag /Board/piece3 to /Board/slot3 in 0.8\n"
+        "drive /Machines/Digger along /Levels/Level00/RouteOut\n"
+        "drive /Car to /Finish with /c/f /c/r /c/l /c/rt /c/b until active /Canvas/win within "
+        "90\n");
+    ASSERT_EQ(p.error, "");
+    const auto& c = p.scenario.commands;
+    ASSERT_EQ(c.size(), 5u);
+    EXPECT_EQ(c[0].kind, Command::Kind::PointerDown);
+    EXPECT_EQ(c[0].paths, std::vector<std::string>{"/Board/piece3"});
+    EXPECT_EQ(c[1].kind, Command::Kind::PointerMove);
+    EXPECT_EQ(c[2].kind, Command::Kind::Drag);
+    EXPECT_EQ(c[2].paths, (std::vector<std::string>{"/Board/piece3", "/Board/slot3"}));
+    EXPECT_EQ(c[2].seconds, 0.8);
+    EXPECT_EQ(c[3].kind, Command::Kind::Drive);
+    EXPECT_TRUE(c[3].along);
+    EXPECT_FALSE(c[3].hasCondition);
+    EXPECT_TRUE(c[3].controls.empty());
+    EXPECT_EQ(c[3].within, 120.0);
+    EXPECT_FALSE(c[4].along);
+    EXPECT_EQ(c[4].paths, (std::vector<std::string>{"/Car", "/Finish"}));
+    EXPECT_EQ(c[4].controls, (std::vector<std::string>{"/c/f", "/c/r", "/c/l", "/c/rt", "/c/b"}));
+    EXPECT_TRUE(c[4].hasCondition);
+    EXPECT_EQ(c[4].condition.kind, Condition::Kind::Active);
+    EXPECT_EQ(c[4].within, 90.0);
+}
+
 TEST(ScenarioParserTest, MalformedScriptsNameTheLineAndTheFault) {
     struct Case {
         const char* script;
@@ -53,12 +83,24 @@ TEST(ScenarioParserTest, MalformedScriptsNameTheLineAndTheFault) {
         {"expect scene = 2", 1, "'=' is not a comparison (== != < <= > >=)"},
         {"expect pref coins long == 3", 1, "pref type 'long' is not int, float or string"},
         {"until exists /a within soon", 1, "'soon' is not seconds"},
-        {"pointer down 10", 1, "'pointer down' takes X Y"},
+        {"pointer down 10", 1, "'pointer down' takes X Y or at PATH"},
         {"key W sideways", 1, "key takes NAME down or NAME up"},
         {"pref set coins int many", 1, "'many' is not a whole number"},
         {"ads fill", 1, "'fill' is not KEY=VALUE"},
         {"place /Truck 1 2", 1, "'place' takes 4 to 5 arguments, not 3"},
         {"expect /Truck speed == 3", 1, "'speed' is not COMPONENT.FIELD"},
+        {"pointer down at", 1, "'pointer down' takes X Y or at PATH"},
+        {"drag /a /b", 1, "drag takes PATH to PATH [in S]"},
+        {"drag /a to /b in soon", 1, "'soon' is not seconds"},
+        {"drive /m around /r", 1,
+         "drive takes PATH along ROUTE or PATH to TARGET, then [with FORWARD REVERSE LEFT RIGHT "
+         "BRAKE] [until CONDITION] [within S]"},
+        {"drive /m along /r with /f /r /l", 1, "'with' takes FORWARD REVERSE LEFT RIGHT BRAKE"},
+        {"drive /m to /t until glows /x", 1, "unknown condition 'glows'"},
+        {"drive /m to /t within 0", 1, "'0' is not seconds"},
+        {"drive /m to /t fast", 1,
+         "drive takes PATH along ROUTE or PATH to TARGET, then [with FORWARD REVERSE LEFT RIGHT "
+         "BRAKE] [until CONDITION] [within S]"},
     };
     for (const Case& c : cases) {
         const ParsedScenario p = parseScenario(c.script);
