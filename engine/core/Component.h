@@ -85,7 +85,8 @@ private:
     bool started_ = false;
     bool live_ = false;  // onEnable has run and onDisable has not since
     bool destroyQueued_ = false;
-    int updateSlot_ = -1;  // index in the engine's update list, -1 when not in it
+    unsigned phases_ = 0;  // the class's PhaseBits, set when its object takes it
+    uint64_t order_ = 0;   // when it was made: phases call their components in this order
 };
 
 }  // namespace gw

@@ -82,11 +82,7 @@ void Engine::runFixedSteps() {
         time_.fixedAccumulator -= step;
         time_.fixedTime += step;
         time_.inFixedStep = true;
-        const size_t n = updateList_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = updateList_[i];
-            if (c && c->live_ && c->started_) c->fixedUpdate();
-        }
+        runPhase(fixedUpdates_, &Component::fixedUpdate);
         for (size_t i = 0; i < systems_.size(); ++i)
             systems_[i].second->physicsStep(*this, static_cast<float>(step));
         time_.inFixedStep = false;
@@ -109,21 +105,31 @@ void Engine::runStarts() {
     }
 }
 
+// A component made during a phase has not started, so it waits for the next frame.
+void Engine::runPhase(PhaseList& list, void (Component::*hook)()) {
+    list.walk([hook](Component* c) {
+        if (c->started_) (c->*hook)();
+    });
+}
+
 void Engine::runUpdates() {
-    // Components added during updates wait for the next frame.
-    const size_t n = updateList_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = updateList_[i];
-        if (c && c->live_ && c->started_) c->update();
-    }
+    runPhase(updates_, &Component::update);
 }
 
 void Engine::runLateUpdates() {
-    const size_t n = updateList_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = updateList_[i];
-        if (c && c->live_ && c->started_) c->lateUpdate();
-    }
+    runPhase(lateUpdates_, &Component::lateUpdate);
+}
+
+PhaseList& Engine::phaseList(unsigned phase) {
+    if (phase == kFixedUpdatePhase) return fixedUpdates_;
+    if (phase == kUpdatePhase) return updates_;
+    return lateUpdates_;
+}
+
+size_t Engine::liveInPhase(unsigned phase) const {
+    if (phase == kFixedUpdatePhase) return fixedUpdates_.size();
+    if (phase == kUpdatePhase) return updates_.size();
+    return lateUpdates_.size();
 }
 
 void Engine::endOfFrame() {
@@ -136,19 +142,23 @@ void Engine::endOfFrame() {
 // ---------------------------------------------------------------- lifecycle
 
 void Engine::registerComponent(Component& c) {
-    if (dynamic_cast<Transform*>(&c)) return;
-    c.updateSlot_ = static_cast<int>(updateList_.size());
-    updateList_.push_back(&c);
+    c.phases_ = c.type().phases;
+    c.order_ = nextOrder_++;
 }
 
+// A component is on its phases' lists exactly while it is live.
 void Engine::enableComponent(Component& c) {
     c.live_ = true;
+    for (unsigned phase : {kFixedUpdatePhase, kUpdatePhase, kLateUpdatePhase})
+        if (c.phases_ & phase) phaseList(phase).add(&c, c.order_);
     c.onEnable();
     if (!c.started_) pendingStart_.push_back(&c);
 }
 
 void Engine::disableComponent(Component& c) {
     c.live_ = false;
+    for (unsigned phase : {kFixedUpdatePhase, kUpdatePhase, kLateUpdatePhase})
+        if (c.phases_ & phase) phaseList(phase).remove(c.order_);
     c.onDisable();
     scheduler_.stopAll(&c);
 }
@@ -200,11 +210,6 @@ void Engine::destroyComponentNow(Component& c) {
     if (c.live_) disableComponent(c);
     scheduler_.stopAll(&c);
     if (c.awoken_) c.onDestroy();
-    if (c.updateSlot_ >= 0) {
-        updateList_[c.updateSlot_] = nullptr;
-        c.updateSlot_ = -1;
-        updateListDirty_ = true;
-    }
     c.markDead();
 }
 
@@ -255,11 +260,7 @@ void Engine::compactObjects() {
     std::erase_if(componentDestroyQueue_, [](Component* c) { return !c->isLive(); });
     // One pass for a whole torn-down tree: erasing per component would be quadratic.
     std::erase_if(pendingStart_, [](Component* c) { return !c->isLive(); });
-    if (updateListDirty_) {
-        std::erase(updateList_, nullptr);
-        for (size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateSlot_ = static_cast<int>(i);
-        updateListDirty_ = false;
-    }
+    for (PhaseList* list : {&fixedUpdates_, &updates_, &lateUpdates_}) list->compact();
     if (objectsDirty_) {
         std::erase_if(objects_, [](const auto& o) { return !o->isLive(); });
         objectsDirty_ = false;

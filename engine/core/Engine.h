@@ -10,6 +10,7 @@
 #include "engine/core/CoroutineScheduler.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PhaseList.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 
@@ -46,6 +47,8 @@ public:
     bool inFrame() const { return inFrame_; }
     SchedulerClock clock() const;
     CoroutineScheduler& scheduler() { return scheduler_; }
+    // Live components taking part in a phase (one of PhaseBits): what a frame calls there.
+    size_t liveInPhase(unsigned phase) const;
 
     // ---- objects
     // A new active root object in the scene being built, or else the active scene.
@@ -111,6 +114,8 @@ private:
     void destroyNow(GameObject& object);
     void destroyComponentNow(Component& c);
 
+    PhaseList& phaseList(unsigned phase);
+    void runPhase(PhaseList& list, void (Component::*hook)());
     void runFixedSteps();
     void runStarts();
     void runUpdates();
@@ -125,12 +130,15 @@ private:
     TimeState time_;
     CoroutineScheduler scheduler_;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> updateList_;
+    // Live components by phase: the frame walks only these.
+    PhaseList fixedUpdates_;
+    PhaseList updates_;
+    PhaseList lateUpdates_;
+    uint64_t nextOrder_ = 0;
     std::vector<Component*> pendingStart_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     bool objectsDirty_ = false;
-    bool updateListDirty_ = false;
     int lifecycleHold_ = 0;
     bool inFrame_ = false;
 

@@ -23,7 +23,33 @@ uint64_t nextStamp() {
 }
 }  // namespace
 
-void Transform::touch() { version_ = nextStamp(); }
+void Transform::touch() {
+    version_ = nextStamp();
+    markWorldDirty();
+}
+
+void Transform::markWorldDirty() {
+    if (worldDirty_) return;
+    worldDirty_ = true;
+    for (Transform* c : children_) c->markWorldDirty();
+}
+
+// The same arithmetic as composing the parent's pose by hand, so the cached pose equals it.
+void Transform::refreshWorld() const {
+    if (!worldDirty_) return;
+    if (parent_) {
+        parent_->refreshWorld();
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+        worldScale_ = parent_->worldScale_ * localScale_;
+        worldPosition_ = parent_->worldPosition_ +
+                         parent_->worldRotation_ * (parent_->worldScale_ * localPosition_);
+    } else {
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+        worldPosition_ = localPosition_;
+    }
+    worldDirty_ = false;
+}
 
 uint64_t Transform::worldVersion() const {
     uint64_t v = version_;
@@ -68,6 +94,7 @@ void Transform::detachFromParent() {
     auto& s = parent_->children_;
     s.erase(std::find(s.begin(), s.end(), this));
     parent_ = nullptr;
+    markWorldDirty();
 }
 
 void Transform::setParent(Transform* newParent, bool keepWorldPose) {
@@ -106,15 +133,18 @@ void Transform::setLocalScale(const Vec3& s) {
 }
 
 Vec3 Transform::position() const {
-    return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
+    refreshWorld();
+    return worldPosition_;
 }
 
 Quat Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    refreshWorld();
+    return worldRotation_;
 }
 
 Vec3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+    refreshWorld();
+    return worldScale_;
 }
 
 void Transform::setPosition(const Vec3& p) {
@@ -133,7 +163,8 @@ void Transform::setPositionAndRotation(const Vec3& p, const Quat& q) {
 }
 
 Vec3 Transform::transformPoint(const Vec3& local) const {
-    return position() + rotation() * (lossyScale() * local);
+    refreshWorld();
+    return worldPosition_ + worldRotation_ * (worldScale_ * local);
 }
 
 Vec3 Transform::inverseTransformPoint(const Vec3& world) const {

@@ -69,6 +69,10 @@ private:
     friend class Engine;
     void detachFromParent();
     void touch();
+    // The world pose is kept and worked out again only after this transform or one above it
+    // changed: a dirty transform has only dirty transforms below it, so marking stops early.
+    void markWorldDirty();
+    void refreshWorld() const;
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
@@ -76,6 +80,10 @@ private:
     Quat localRotation_{1.f, 0.f, 0.f, 0.f};
     Vec3 localScale_{1.f};
     uint64_t version_ = 0;
+    mutable bool worldDirty_ = true;
+    mutable Vec3 worldPosition_{0.f};
+    mutable Quat worldRotation_{1.f, 0.f, 0.f, 0.f};
+    mutable Vec3 worldScale_{1.f};
 };
 
 }  // namespace gw

@@ -12,14 +12,14 @@ TypeRegistry& TypeRegistry::instance() {
 
 const TypeInfo& TypeRegistry::add(std::string name,
                                   std::function<std::unique_ptr<Component>()> create,
-                                  bool handlesPointer) {
+                                  bool handlesPointer, unsigned phases) {
     if (find(name)) {
         // Two classes under one name would make files ambiguous; this is a build fault.
         std::fprintf(stderr, "TypeRegistry: component type %s registered twice\n", name.c_str());
         std::abort();
     }
-    types_.push_back(
-        std::make_unique<TypeInfo>(TypeInfo{std::move(name), std::move(create), handlesPointer}));
+    types_.push_back(std::make_unique<TypeInfo>(
+        TypeInfo{std::move(name), std::move(create), handlesPointer, phases}));
     return *types_.back();
 }
 

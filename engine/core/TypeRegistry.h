@@ -12,6 +12,14 @@ namespace gw {
 class Component;
 struct PointerEvent;
 
+// The per-frame phases a component class takes part in: the ones whose hook it overrides.
+enum PhaseBits : unsigned {
+    kFixedUpdatePhase = 1u << 0,
+    kUpdatePhase = 1u << 1,
+    kLateUpdatePhase = 1u << 2,
+    kAllPhases = kFixedUpdatePhase | kUpdatePhase | kLateUpdatePhase,
+};
+
 // A registered component class: the name files use for it and how to make one.
 struct TypeInfo {
     std::string name;
@@ -19,6 +27,8 @@ struct TypeInfo {
     // The class overrides onPointerDown or onPointerUp: the UI delivers pointer presses to the
     // nearest object holding such a component, so a button's icon passes its presses up.
     bool handlesPointer = false;
+    // PhaseBits of the hooks the class overrides: only those phases call its components.
+    unsigned phases = kAllPhases;
 };
 
 // Every component class registers itself here once (GW_COMPONENT in its .cpp), so scenes,
@@ -28,7 +38,7 @@ public:
     static TypeRegistry& instance();
 
     const TypeInfo& add(std::string name, std::function<std::unique_ptr<Component>()> create,
-                        bool handlesPointer = false);
+                        bool handlesPointer = false, unsigned phases = kAllPhases);
     const TypeInfo* find(std::string_view name) const;
     std::vector<const TypeInfo*> all() const;
 
@@ -56,12 +66,33 @@ constexpr bool overridesPointerUp() {
         return true;
 }
 
+// The same test for the per-frame hooks, which take no argument.
+#define GW_OVERRIDES_HOOK(hook)                                                \
+    template <class T>                                                         \
+    constexpr bool overrides_##hook() {                                        \
+        if constexpr (requires { &T::hook; })                                  \
+            return !std::is_same_v<decltype(&T::hook), void (Component::*)()>; \
+        else                                                                   \
+            return true;                                                       \
+    }
+GW_OVERRIDES_HOOK(fixedUpdate)
+GW_OVERRIDES_HOOK(update)
+GW_OVERRIDES_HOOK(lateUpdate)
+#undef GW_OVERRIDES_HOOK
+
+template <class T>
+constexpr unsigned phasesOf() {
+    return (overrides_fixedUpdate<T>() ? kFixedUpdatePhase : 0u) |
+           (overrides_update<T>() ? kUpdatePhase : 0u) |
+           (overrides_lateUpdate<T>() ? kLateUpdatePhase : 0u);
+}
+
 template <class T>
 struct TypeRegistrar {
     explicit TypeRegistrar(const char* name) {
         T::staticTypeInfoPtr() = &TypeRegistry::instance().add(
             name, [] { return std::make_unique<T>(); },
-            overridesPointerDown<T>() || overridesPointerUp<T>());
+            overridesPointerDown<T>() || overridesPointerUp<T>(), phasesOf<T>());
     }
 };
 }  // namespace detail

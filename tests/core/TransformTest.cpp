@@ -107,5 +107,30 @@ TEST(TransformTest, DeactivatingAParentDeactivatesTheHierarchyButNotTheChildsOwn
     EXPECT_TRUE(b->activeInHierarchy());
 }
 
+// World poses are kept between reads: every change below (the grandparent's rotation, the
+// parent's scale, a re-parent, a detach) must reach a grandchild that was read before it.
+TEST(TransformTest, KeptWorldPoseFollowsEveryChangeAboveIt) {
+    Engine e;
+    Transform& a = e.createObject("A")->transform();
+    Transform& b = e.createObject("B", &a)->transform();
+    Transform& c = e.createObject("C", &b)->transform();
+    Transform& other = e.createObject("Other")->transform();
+    b.setLocalPosition({0, 0, 2});
+    c.setLocalPosition({1, 0, 0});
+    expectVec(c.position(), {1, 0, 2}, "first read");
+    a.setEulerAngles({0, 90, 0});
+    expectVec(c.position(), {2, 0, -1}, "grandparent turned");
+    b.setLocalScale({2, 2, 2});
+    expectVec(c.position(), {2, 0, -2}, "parent scaled");
+    other.setPosition({10, 0, 0});
+    b.setParent(&other, false);
+    expectVec(c.position(), {12, 0, 2}, "re-parented");
+    other.setPosition({20, 0, 0});
+    expectVec(c.position(), {22, 0, 2}, "new parent moved");
+    expectVec(c.lossyScale(), {2, 2, 2}, "scale");
+    b.setParent(nullptr, false);
+    expectVec(c.position(), {2, 0, 2}, "detached");
+}
+
 }  // namespace
 }  // namespace gw::test
