@@ -25,7 +25,7 @@ void BM_FrameWithUpdatingObjects(benchmark::State& state) {
     for (auto _ : state) engine.tick(kFrame);
     state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_FrameWithUpdatingObjects)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_FrameWithUpdatingObjects)->Arg(1000)->Arg(10000)->Arg(100000);
 
 void BM_EmptyFrame(benchmark::State& state) {
     Engine engine;

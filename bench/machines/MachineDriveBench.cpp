@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "engine/assets/Prefabs.h"
 #include "engine/core/Engine.h"
@@ -68,6 +69,54 @@ void Crane(benchmark::State& s) {
 void GripCrane(benchmark::State& s) {
     driveMachine<gw::gripcrane>(s, "prefabs/machines/GripCrane.json");
 }
+
+// N trucks driving side by side, 25 m apart, for 10 s of game time: the cost of a frame as the
+// work grows (counters: ms_per_frame, and us_per_machine_frame to read the growth by).
+void BM_TrucksDriving(benchmark::State& state) {
+    gw::LogCapture quiet;
+    const int n = static_cast<int>(state.range(0));
+    constexpr int kScaleFrames = 500;
+    double wall = 0.0;
+    for (auto _ : state) {
+        gw::Engine engine;
+        auto* ground = engine.createObject("Ground")->addComponent<gw::BoxCollider>();
+        ground->size = {4000.f, 2.f, 4000.f};
+        ground->center = {0.f, -1.f, 0.f};
+        std::vector<gw::TruckController*> trucks;
+        for (int i = 0; i < n; ++i) {
+            gw::GameObject* m = gw::Prefabs::instantiate(engine, "prefabs/machines/Truck.json");
+            auto* c = m ? m->getComponent<gw::TruckController>() : nullptr;
+            if (!c) {
+                state.SkipWithError("cannot load the truck");
+                return;
+            }
+            m->transform().setPosition({static_cast<float>(i % 10) * 25.f - 112.5f, 0.5f,
+                                        static_cast<float>(i / 10) * 25.f - 112.5f});
+            trucks.push_back(c);
+        }
+        engine.tick(kFrame);
+        for (auto* c : trucks) c->moveInputFunc(1);
+        const auto start = Clock::now();
+        for (int i = 0; i < kScaleFrames; ++i) {
+            if (i % kTurnEvery == 0)
+                for (auto* c : trucks) c->steerInputFunc((i / kTurnEvery) % 3 - 1);
+            engine.tick(kFrame);
+        }
+        const double s = std::chrono::duration<double>(Clock::now() - start).count();
+        wall += s;
+        state.SetIterationTime(s);
+    }
+    const double frames = static_cast<double>(state.iterations()) * kScaleFrames;
+    state.counters["ms_per_frame"] = wall / frames * 1e3;
+    state.counters["us_per_machine_frame"] = wall / frames / n * 1e6;
+}
+BENCHMARK(BM_TrucksDriving)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(100)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(Cutter)->Unit(benchmark::kMillisecond);
 BENCHMARK(Truck)->Unit(benchmark::kMillisecond);

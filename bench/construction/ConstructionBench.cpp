@@ -1,0 +1,254 @@
+// Every level of the construction scene headless, as the game runs it: the real scene from the
+// build list, past the intro, then the level's machine driving for 60 s of game time at 1/60 s
+// frames, its pedal and steering worked through the controller's own methods. Printed per
+// level: simulated seconds per wall-clock second of the driving (steady state).
+//
+// Then the engine loop on its own: a scene with the construction scene's census (as many
+// objects and components, as many of them live, and the phases each live one takes part in)
+// whose components do nothing, so a frame of it is the engine's own cost for that scene.
+//
+//   gw_bench_construction [LEVEL...]   (default: every level of the scene)
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/assets/BuildList.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Methods.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/services/ServicesSetup.h"
+#include "game/construction/gamemanager.h"
+
+namespace gw {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int kIntroFrames = 12 * 60;  // the intro's OK button presses itself after 11 s
+constexpr int kDriveFrames = 60 * 60;  // 60 s
+constexpr int kTurnEvery = 240;        // frames between steering changes
+
+int constructionSceneIndex(const std::vector<SceneEntry>& scenes) {
+    for (size_t i = 0; i < scenes.size(); ++i)
+        if (scenes[i].name == "construction") return static_cast<int>(i);
+    return -1;
+}
+
+// Calls the first method of that name with an int argument on any component of `object`.
+bool callIntMethod(GameObject& object, const std::string& name, int value) {
+    for (const auto& c : object.components())
+        for (const MethodInfo& m : methodsOf(*c))
+            if (m.name == name && m.arg == ArgKind::Int) {
+                CallArgument a;
+                a.i = value;
+                m.invoke(*c, a);
+                return true;
+            }
+    return false;
+}
+
+struct Census {
+    int objects = 0, activeObjects = 0, components = 0, liveComponents = 0;
+    std::vector<unsigned>
+        liveMasks;  // phases of each live component (bit 0 fixed, 1 update, 2 late)
+};
+
+Census takeCensus(const Engine& engine) {
+    Census c;
+    for (const auto& o : engine.objects()) {
+        if (!o->isLive()) continue;
+        c.objects++;
+        if (o->activeInHierarchy()) c.activeObjects++;
+        for (const auto& comp : o->components()) {
+            if (dynamic_cast<const Transform*>(comp.get())) continue;
+            c.components++;
+            if (comp->isActiveAndEnabled()) {
+                c.liveComponents++;
+                c.liveMasks.push_back(comp->type().phases);
+            }
+        }
+    }
+    return c;
+}
+
+// One construction level: the scene loaded with the level chosen, past the intro, driving.
+class LevelRun {
+public:
+    LevelRun(Prefs& prefs, int level) {
+        setUpServices(engine_, {});
+        std::string error;
+        engine_.setBuildList(loadBuildList(error));
+        prefs.setInt("levelNumber", level);
+        const int scene = constructionSceneIndex(engine_.buildList());
+        if (scene < 0 || !engine_.loadScene(scene)) {
+            error_ = "construction scene: " + (scene < 0 ? error : engine_.lastSceneError());
+            return;
+        }
+        for (int i = 0; i < kIntroFrames; ++i) engine_.tick(kFrame);
+        gamemanager* gm = gamemanager::instance();
+        if (!gm) {
+            error_ = "no gamemanager in the construction scene";
+            return;
+        }
+        levels_ = static_cast<int>(gm->levels.size());
+        machine_ = level < static_cast<int>(gm->cars.size()) ? gm->cars[level].get() : nullptr;
+        if (!machine_ || !callIntMethod(*machine_, "moveInputFunc", 1))
+            error_ = "level " + std::to_string(level) + " has no machine with moveInputFunc";
+    }
+
+    // Wall seconds for `frames` frames of driving, steering left, straight, right in turn.
+    double drive(int frames) {
+        const auto start = Clock::now();
+        for (int i = 0; i < frames; ++i) {
+            if (i % kTurnEvery == 0)
+                callIntMethod(*machine_, "steerInputFunc", (i / kTurnEvery) % 3 - 1);
+            engine_.tick(kFrame);
+        }
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    }
+
+    Engine& engine() { return engine_; }
+    const std::string& error() const { return error_; }
+    int levels() const { return levels_; }
+
+private:
+    Engine engine_;
+    GameObject* machine_ = nullptr;
+    int levels_ = 0;
+    std::string error_;
+};
+
+// Components that take part in the phases of their mask and do nothing there.
+int gWork = 0;
+#define GW_MIRROR(Name, FIXED, UPDATE, LATE) \
+    class Name final : public Component {    \
+        GW_COMPONENT_DECL(Name)              \
+                                             \
+    public:                                  \
+        FIXED UPDATE LATE                    \
+    };                                       \
+    GW_COMPONENT(Name)
+#define GW_F                      \
+    void fixedUpdate() override { \
+        ++gWork;                  \
+    }
+#define GW_U                 \
+    void update() override { \
+        ++gWork;             \
+    }
+#define GW_L                     \
+    void lateUpdate() override { \
+        ++gWork;                 \
+    }
+GW_MIRROR(Mirror0, , , );
+GW_MIRROR(Mirror1, GW_F, , );
+GW_MIRROR(Mirror2, , GW_U, );
+GW_MIRROR(Mirror3, GW_F, GW_U, );
+GW_MIRROR(Mirror4, , , GW_L);
+GW_MIRROR(Mirror5, GW_F, , GW_L);
+GW_MIRROR(Mirror6, , GW_U, GW_L);
+GW_MIRROR(Mirror7, GW_F, GW_U, GW_L);
+
+void addMirror(GameObject& o, unsigned mask) {
+    switch (mask & 7u) {
+        case 0:
+            o.addComponent<Mirror0>();
+            break;
+        case 1:
+            o.addComponent<Mirror1>();
+            break;
+        case 2:
+            o.addComponent<Mirror2>();
+            break;
+        case 3:
+            o.addComponent<Mirror3>();
+            break;
+        case 4:
+            o.addComponent<Mirror4>();
+            break;
+        case 5:
+            o.addComponent<Mirror5>();
+            break;
+        case 6:
+            o.addComponent<Mirror6>();
+            break;
+        default:
+            o.addComponent<Mirror7>();
+            break;
+    }
+}
+
+// Nanoseconds per frame of the engine with the census's components doing nothing.
+double engineLoopNs(const Census& census) {
+    Engine engine;
+    GameObject* hidden = engine.createObject("Hidden");
+    hidden->setActive(false);
+    const int idle = census.components - census.liveComponents;
+    const int inactiveObjects = std::max(1, census.objects - census.activeObjects);
+    for (int i = 0; i < idle; ++i) {
+        GameObject* o =
+            engine.createObject("Idle" + std::to_string(i % inactiveObjects), &hidden->transform());
+        addMirror(*o, 7u);
+    }
+    for (unsigned mask : census.liveMasks) addMirror(*engine.createObject("Live"), mask);
+    for (int i = 0; i < 120; ++i) engine.tick(kFrame);
+    constexpr int kFrames = 200000;
+    const auto start = Clock::now();
+    for (int i = 0; i < kFrames; ++i) engine.tick(kFrame);
+    return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / kFrames;
+}
+
+}  // namespace
+}  // namespace gw
+
+int main(int argc, char** argv) {
+    gw::LogCapture quiet;
+    gw::Prefs prefs = gw::Prefs::inMemory();
+    gw::PlayerPrefs::use(&prefs);
+    std::vector<int> levels;
+    for (int i = 1; i < argc; ++i) levels.push_back(std::atoi(argv[i]));
+    if (levels.empty()) {
+        gw::LevelRun probe(prefs, 0);
+        if (!probe.error().empty()) {
+            std::fprintf(stderr, "gw_bench_construction: %s\n", probe.error().c_str());
+            return 1;
+        }
+        for (int i = 0; i < probe.levels(); ++i) levels.push_back(i);
+    }
+    int status = 0;
+    for (int level : levels) {
+        gw::LevelRun run(prefs, level);
+        if (!run.error().empty()) {
+            std::fprintf(stderr, "gw_bench_construction: %s\n", run.error().c_str());
+            status = 1;
+            continue;
+        }
+        run.drive(60);  // the machine under way
+        const double wall = run.drive(gw::kDriveFrames);
+        std::printf("construction: level %d: %.0fx real time driving (60 s in %.1f ms)\n", level,
+                    gw::kDriveFrames * gw::kFrame / wall, wall * 1e3);
+    }
+    // The census of the cutter's level while it drives.
+    gw::LevelRun run(prefs, 3);
+    if (run.error().empty()) {
+        run.drive(600);
+        const gw::Census c = gw::takeCensus(run.engine());
+        const double ns = gw::engineLoopNs(c);
+        std::printf(
+            "construction: census: %d objects (%d active), %d components (%d live; %zu, %zu "
+            "and %zu in the fixed update, update and late update phases)\n"
+            "construction: engine loop of that census, components doing nothing: %.0f ns per "
+            "frame\n",
+            c.objects, c.activeObjects, c.components, c.liveComponents,
+            run.engine().liveInPhase(gw::kFixedUpdatePhase),
+            run.engine().liveInPhase(gw::kUpdatePhase),
+            run.engine().liveInPhase(gw::kLateUpdatePhase), ns);
+    }
+    gw::PlayerPrefs::use(nullptr);
+    return status;
+}
