@@ -1,6 +1,8 @@
 #include "engine/assets/ObjectFile.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <span>
 
 #include "engine/assets/Assets.h"
@@ -30,6 +32,33 @@ constexpr std::string_view kComponentKeys[] = {"type", "id", "enabled", "fields"
 constexpr std::string_view kOverrideKeys[] = {"object", "name",      "tag",       "layer",
                                               "active", "transform", "component", "fields"};
 constexpr std::string_view kTransformKeys[] = {"position", "rotation", "scale"};
+
+// Transforms the physics and the renderer can work with. A coordinate beyond 100 km loses
+// the centimetres a machine moves by, and products of coordinates near the float's limit turn
+// into infinities and then NaN; a scale of zero cannot be undone by a child or a collider, and
+// a huge one puts colliders through the ground. Negative scales (mirroring) are fine.
+constexpr float kMaxCoordinate = 1e5f;  // m from the parent's origin
+constexpr float kMinScale = 1e-4f;      // on every axis, whatever the sign
+constexpr float kMaxScale = 1e4f;
+
+std::string numberText(float v) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(v));
+    return buffer;
+}
+
+// "" when `v` is a usable position or scale, else what is wrong with it.
+std::string transformRange(std::string_view key, const Vec3& v) {
+    for (int axis = 0; axis < 3; ++axis) {
+        const float size = std::fabs(v[axis]);
+        const std::string value = numberText(v[axis]) + " (axis " + "xyz"[axis] + ")";
+        if (key == "position" && !(size <= kMaxCoordinate))
+            return value + " is out of range: a coordinate must be within 100000 m";
+        if (key == "scale" && !(size >= kMinScale && size <= kMaxScale))
+            return value + " is out of range: a scale must be between 0.0001 and 10000 in size";
+    }
+    return "";
+}
 
 std::string keyList(Keys keys) {
     std::string out;
@@ -226,6 +255,10 @@ private:
             std::string message;
             if (!FieldReader::readVec3(part, v, message)) {
                 fault(&part, &node, "transform." + str(key), message);
+                continue;
+            }
+            if (const std::string range = transformRange(key, v); !range.empty()) {
+                fault(&part, &node, "transform." + str(key), range);
                 continue;
             }
             if (key == "position") node.position = v;

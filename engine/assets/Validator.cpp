@@ -7,6 +7,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/BuildList.h"
 #include "engine/assets/JsonDocument.h"
+#include "engine/assets/MediaChecks.h"
 #include "engine/assets/NodeBuilder.h"
 #include "engine/assets/ObjectFile.h"
 #include "engine/assets/Prefabs.h"
@@ -122,6 +123,9 @@ ValidationReport validateAssets(const std::string& assetsDir) {
         collect(faults, report);
         report.files++;
     }
+    LoadErrors media;
+    report.files += checkMediaFiles(media);
+    collect(media, report);
     return report;
 }
 

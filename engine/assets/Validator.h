@@ -15,8 +15,9 @@ struct ValidationReport {
 
 // Checks every file of an assets folder: the scene list (config/scenes.json), every scene,
 // prefab and resource (syntax, types, fields, values, references, prefabs), then the rules
-// that components and resources declare in validate(). `assetsDir` "" means the current asset
-// root. It builds files into engines of its own; run it when no game engine is running.
+// that components and resources declare in validate(), then every picture and sound by
+// decoding it (the checks the program links, MediaChecks.h). `assetsDir` "" means the current
+// asset root. It builds files into engines of its own; run it when no game engine is running.
 ValidationReport validateAssets(const std::string& assetsDir);
 
 // `groundwork --validate [DIR]`: prints every fault and a summary line; 0 when there are no
