@@ -13,9 +13,7 @@ void dumbstones::onTriggerEnter(Collider& other) {
     gamemanager* gm = act::manager(*this);
     // Eighttruckcounter is 1 from a delivery until the bucket takes a rock again.
     if (!gm || gm->Eighttruckcounter != 0) return;
-    gm->Eighttruckcounter = 1;
-    gm->rocksCounter = 0;
-    gm->levelEightCounter += 1;
+    const int32_t loads = gm->craneRockDelivered();
     act::show(gm->cranePrcntImg);
     if (gm->deliveredRock && gm->bucketrockposition) {
         const Transform& at = gm->bucketrockposition->transform();
@@ -29,7 +27,7 @@ void dumbstones::onTriggerEnter(Collider& other) {
         act::show(gm->truckstone2);
     }
     // Equality on purpose: a scene starting the counter above 1 never finishes.
-    if (gm->levelEightCounter == kLoads) startCoroutine(finish());
+    if (loads == kLoads) startCoroutine(finish());
 }
 
 void dumbstones::firstDelivery(gamemanager& gm) {

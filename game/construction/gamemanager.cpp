@@ -20,7 +20,7 @@
 #include "game/ads/TavreloSDK.h"
 #include "game/construction/LevelActions.h"
 #include "game/construction/TrackPad.h"
-#include "game/machines/DiggerController.h"
+#include "game/drive/MachineDrive.h"
 #include "game/machines/cranecontroller.h"
 #include "game/machines/gripcrane.h"
 #include "game/services/SavedKeys.h"
@@ -36,8 +36,6 @@ constexpr float kBlackImageShare = 0.6f;
 constexpr float kMusicDivisor = 2.5f;
 // The follow camera aims this high above the machine on the crane and grip-crane levels.
 constexpr float kRaisedAim = 1.4f;
-constexpr int kDiggerSpeedCapLevel = 1;
-constexpr int32_t kDiggerSpeedCap = 5;
 
 std::string shortNumber(float v) {
     char buf[32];
@@ -198,78 +196,40 @@ void gamemanager::start() {
 }
 
 void gamemanager::startLevel() {
-    if (levelNum == 5 || levelNum == 14) act::hide(holemidcollider);
+    const LevelSetup& setup = level();
+    if (setup.hideHoleCollider) act::hide(holemidcollider);
     if (levelNumText) levelNumText->text = "LEVEL : " + std::to_string(levelNum + 1);
     falseAllLevels();
     falseall();
-    GameObject* level = act::entry(levels, levelNum);
-    if (!level)
+    GameObject* environment = act::entry(levels, levelNum);
+    if (!environment)
         Log::error("gamemanager: no level environment for level index " + std::to_string(levelNum));
-    act::show(level);
+    act::show(environment);
     startPosition = engine().find("startposition");
     if (!startPosition)
         Log::error("gamemanager: level index " + std::to_string(levelNum) +
                    " has no active \"startposition\" marker");
-    levelSpecificStart();
-    if (levelNum == kDiggerSpeedCapLevel) {
-        GameObject* car = act::entry(cars, kDiggerSpeedCapLevel);
-        if (auto* digger = car ? car->getComponent<DiggerController>() : nullptr)
-            digger->maxSpeed = kDiggerSpeedCap;
-    }
-    if (levelNum == 19) act::hide(PanverleftRightControls);
-    if (levelNum == 20) act::hide(bridge);
+    levelSpecificStart(setup);
+    if (setup.speedCap != 0)
+        if (auto* drive = levelCar() ? levelCar()->getComponent<MachineDrive>() : nullptr)
+            drive->maxSpeed = setup.speedCap;
+    act::hide(part(setup.hiddenAfterStart));
 }
 
-void gamemanager::levelSpecificStart() {
-    switch (levelNum) {
-        case 5:
-            ActivevideoBarsFunc();
-            act::show(levelSixcutscene);
-            startCoroutine(levelSixStartCutscene());
-            act::show(dumperStones);
-            return;
-        case 6:
-            ActivevideoBarsFunc();
-            act::show(levelSevenCutScene);
-            startCoroutine(levelSevenStartCutscene());
-            return;
-        case 8:
-            ActivevideoBarsFunc();
-            act::show(levelNineCutScene);
-            startCoroutine(levelNineStartCutscene());
-            return;
-        case 10:
-            startCoroutine(levelElevenGameplay());
-            return;
-        case 13:
-            act::hideMesh(landSlidePiece.get());
-            act::hideMesh(roadpiece.get());
-            fade();
-            ActivevideoBarsFunc();
-            act::show(levelthirteenCutscene);
-            startCoroutine(levelthirteenStartCutScene());
-            return;
-        case 14:
-            ActivevideoBarsFunc();
-            act::show(levelFifteenCutScene);
-            startCoroutine(levelFifteenStartCutscene());
-            act::show(dumperroadStones);
-            return;
-        case 15:
-            act::hideMesh(landSlidePiece.get());
-            act::hideMesh(roadpiece.get());
-            break;
-        case 16:
-            act::hide(road);
-            act::hide(sandtruckTurnControls);
-            break;
-        case 18:
-            act::show(factory);
-            break;
-        default:
-            break;
+void gamemanager::levelSpecificStart(const LevelSetup& setup) {
+    if (setup.hideLandslide) {
+        act::hideMesh(landSlidePiece.get());
+        act::hideMesh(roadpiece.get());
     }
-    activeThingsOnstart();
+    for (LevelSetup::Object hidden : setup.hiddenAtStart) act::hide(part(hidden));
+    if (setup.fadeIn) fade();
+    if (setup.framedCutscene) {
+        ActivevideoBarsFunc();
+        act::show(part(setup.cutscene));
+    }
+    if (setup.opening) startCoroutine((this->*setup.opening)());
+    act::show(part(setup.shownAtStart));
+    if (!setup.opening) activeThingsOnstart();
 }
 
 void gamemanager::gamePlaymusicfunc() {
@@ -314,14 +274,13 @@ void gamemanager::activeThingsOnstart() {
     act::show(textPanel);
     if (Text* label = act::entry(startText, levelNum)) label->gameObject().setActive(true);
     if (!okbtnPressed) startCoroutine(okbtn());
-    if (levelNum == 7) act::hide(cranearm);
+    act::hide(part(level().hiddenWithMachine));
     camOnVehicle(levelNum);
 }
 
 void gamemanager::camOnVehicle(int index) {
     if (!cam) return;
-    if ((levelNum >= 6 && levelNum <= 10) || levelNum == 20)
-        cam->rig(FollowCamera::Rig::Middle).trackedObjectOffset.y = kRaisedAim;
+    if (level().raisedAim) cam->rig(FollowCamera::Rig::Middle).trackedObjectOffset.y = kRaisedAim;
     cam->setTarget(act::entry(cars, index));
 }
 
@@ -338,8 +297,7 @@ void gamemanager::textOkBtnfunc() {
     facade().HideMREC();
     act::show(levelControls());
     if (engineSound) engineSound->play();
-    if (levelNum == 6) act::hide(craneControls);
-    if (levelNum == 8) act::hide(gripCraneControls);
+    act::hide(part(level().hiddenAtOk));
     isTime = true;
     Time::setTimeScale(1.f);
 }
@@ -397,6 +355,14 @@ void gamemanager::handOverMachines() {
         grip->onAutoLift = [self] {
             if (self) act::hide(self->autoBtn);
         };
+}
+
+const LevelSetup& gamemanager::level() const {
+    return levelSetup(levelNum);
+}
+
+GameObject* gamemanager::part(LevelSetup::Object member) const {
+    return member ? (this->*member).get() : nullptr;
 }
 
 GameObject* gamemanager::levelCar() const {

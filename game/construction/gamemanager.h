@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
+#include "game/construction/LevelSetup.h"
 
 class RewardAdWait;
 class TavreloSDK;
@@ -74,6 +75,21 @@ public:
     bool dumbBtnClicked = false;
     bool eightTutorialBool = false;
     bool leftTxtBool = false;
+
+    // ---- task steps that several triggers share (gamemanagerTasks.cpp)
+    // A spread, laid or rolled heap of the surface levels: its share of 100 % added to
+    // levelSeventeenSandCounter; returns the total.
+    float addSurfaceHeap();
+    static constexpr float kSurfaceHeapShare = 1.5625f;  // percent a heap
+    // The crane's bucket takes a rock: a delivery may follow (Eighttruckcounter 0).
+    void craneRockTaken();
+    // A bucket load reaches the truck: no delivery until the next rock; returns the loads.
+    int32_t craneRockDelivered();
+    // The grip crane's hook takes a standing tree; returns the index in leveltenfallentree
+    // of the fallen tree to show.
+    int32_t treeHooked();
+    // A carried tree is laid at the delivery spot; returns the trees delivered.
+    int32_t treeDelivered();
 
     // ---- HUD and intro
     Ref<GameObject> upperPanel;
@@ -265,6 +281,8 @@ public:
     // tool presses that the crane tutorial and the grip-crane lift follow. start() does it
     // before the level is set up.
     void handOverMachines();
+    // The current level's entry of the level table (what it does differently at start).
+    const LevelSetup& level() const;
     // Entries of the per-level lists at the current level, or null when the list has none.
     GameObject* levelCar() const;
     GameObject* levelControls() const;
@@ -287,7 +305,9 @@ private:
     static Ref<gamemanager>& registered();
     void sizeBlackImage();
     void startLevel();
-    void levelSpecificStart();
+    void levelSpecificStart(const LevelSetup& setup);
+    // One of this manager's object fields, named by the level table.
+    GameObject* part(LevelSetup::Object member) const;
     void tickTimer();
     void openOffer(Offer offer);
     void onRewardEarned();
@@ -296,6 +316,7 @@ private:
     Coroutine failureRoutine();
     Coroutine rewardDisplayRoutine();
     Coroutine handOver();
+    Coroutine cutsceneThenIntro(const LevelSetup& setup);
     // The crane tutorial's step when up-arm is pressed with the arm raised.
     void craneTutorialUpArm();
     static TavreloSDK& facade();

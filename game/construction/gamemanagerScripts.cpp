@@ -12,7 +12,8 @@
 namespace gw {
 
 namespace {
-constexpr float kPopupTween = 0.5f;  // seconds the objective popup takes to open or close
+constexpr float kPopupTween = 0.5f;   // seconds the objective popup takes to open or close
+constexpr double kFadeSeconds = 2.0;  // a fade covers a cut this long
 }  // namespace
 
 // ---------------------------------------------------------------- opening cutscenes
@@ -23,61 +24,58 @@ Coroutine gamemanager::handOver() {
     co_return;
 }
 
+// The opening routines read their level's entry of the level table when they start: the
+// cutscene's length, the cutscene object and what replaces it.
 Coroutine gamemanager::levelSixStartCutscene() {
-    co_await WaitForSeconds(10);
-    act::hide(levelSixcutscene);
-    activeThingsOnstart();
-    fade();
-    co_await WaitForSeconds(2);
-    co_await handOver();
+    return cutsceneThenIntro(level());
 }
 
 Coroutine gamemanager::levelSevenStartCutscene() {
-    co_await WaitForSeconds(8);
-    act::hide(levelSevenCutScene);
-    act::show(aftersevencutscene);
-    activeThingsOnstart();
-    fade();
-    co_await WaitForSeconds(2);
-    co_await handOver();
+    return cutsceneThenIntro(level());
 }
 
 Coroutine gamemanager::levelNineStartCutscene() {
-    co_await WaitForSeconds(8);
-    act::hide(levelNineCutScene);
-    activeThingsOnstart();
-    fade();
-    co_await WaitForSeconds(2);
-    co_await handOver();
-}
-
-Coroutine gamemanager::levelElevenGameplay() {
-    co_await WaitForSeconds(10);
-    fade();
-    act::hide(levelelevenCutScene);
-    act::show(levelelevengameplay);
-    activeThingsOnstart();
-    co_await WaitForSeconds(2);
-    co_await handOver();
-}
-
-Coroutine gamemanager::levelthirteenStartCutScene() {
-    co_await WaitForSeconds(2);
-    unfade();
-    co_await WaitForSeconds(5);
-    fade();
-    activeThingsOnstart();
-    act::hide(levelthirteenCutscene);
-    co_await WaitForSeconds(2);
-    co_await handOver();
+    return cutsceneThenIntro(level());
 }
 
 Coroutine gamemanager::levelFifteenStartCutscene() {
-    co_await WaitForSeconds(8);
-    act::hide(levelFifteenCutScene);
+    return cutsceneThenIntro(level());
+}
+
+// The cutscene ends, the level's machine and intro come up, and a fade covers the cut.
+Coroutine gamemanager::cutsceneThenIntro(const LevelSetup& setup) {
+    co_await WaitForSeconds(setup.cutsceneSeconds);
+    act::hide(part(setup.cutscene));
+    act::show(part(setup.afterCutscene));
     activeThingsOnstart();
     fade();
-    co_await WaitForSeconds(2);
+    co_await WaitForSeconds(kFadeSeconds);
+    co_await handOver();
+}
+
+// The tree level fades before its cutscene makes way for the level.
+Coroutine gamemanager::levelElevenGameplay() {
+    const LevelSetup& setup = level();
+    co_await WaitForSeconds(setup.cutsceneSeconds);
+    fade();
+    act::hide(part(setup.cutscene));
+    act::show(part(setup.afterCutscene));
+    activeThingsOnstart();
+    co_await WaitForSeconds(kFadeSeconds);
+    co_await handOver();
+}
+
+// The landslide's cutscene starts under the fade of its start, and leaves only once the
+// level is up.
+Coroutine gamemanager::levelthirteenStartCutScene() {
+    const LevelSetup& setup = level();
+    co_await WaitForSeconds(kFadeSeconds);
+    unfade();
+    co_await WaitForSeconds(setup.cutsceneSeconds - kFadeSeconds);
+    fade();
+    activeThingsOnstart();
+    act::hide(part(setup.cutscene));
+    co_await WaitForSeconds(kFadeSeconds);
     co_await handOver();
 }
 
@@ -98,7 +96,7 @@ Coroutine gamemanager::btncorotine() {
     act::show(driggerMoveControls);
     co_await WaitForSeconds(2);
     unfade();
-    if (levelNum == 4) act::show(drigerPrcntImg);
+    if (level().handleShowsPercent) act::show(drigerPrcntImg);
 }
 
 // ---------------------------------------------------------------- dump body

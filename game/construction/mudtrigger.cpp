@@ -26,7 +26,7 @@ void mudtrigger::onTriggerEnter(Collider& other) {
     if (!gm) return;
     GameObject& heap = act::objectOf(other);
     ParticleSystem* played = nullptr;
-    if (gm->levelNum != kAsphaltLevel) {
+    if (!gm->level().spreadsAsphalt) {
         played = sandParticles.get();
         act::tweenLocalY(heap, kFlatHeap, kFlatSeconds);
     } else {
@@ -35,10 +35,10 @@ void mudtrigger::onTriggerEnter(Collider& other) {
     }
     if (played) played->play();
     act::show(gm->sandtrowersandPrcntImg);
-    gm->levelSeventeenSandCounter += kStep;
+    const float done = gm->addSurfaceHeap();
     act::addToBar(gm->levelBar(), kBarStep);
-    act::setText(gm->sandPrcntText, act::percent(gm->levelSeventeenSandCounter));
-    if (gm->levelSeventeenSandCounter >= 100.f && !once) {
+    act::setText(gm->sandPrcntText, act::percent(done));
+    if (done >= 100.f && !once) {
         once = true;
         act::setText(gm->sandPrcntText, "100%");
         if (played) played->stop();

@@ -10,8 +10,9 @@ namespace gw {
 class ParticleSystem;
 
 // Sand and asphalt filling (indices 16 and 18): each heap the sand thrower drops in flattens
-// (sand) or takes the asphalt texture (index 18) and adds 1.5625 % and 0.0155 of the bar; at
-// 100 % the level finishes 3 s later, once.
+// (sand) or takes the asphalt texture (the level table's asphalt level, index 18) and adds its
+// share of the surface (1.5625 %) and 0.0155 of the bar; at 100 % the level finishes 3 s
+// later, once.
 class mudtrigger final : public Component {
     GW_COMPONENT_DECL(mudtrigger)
 
@@ -24,8 +25,6 @@ public:
     void fields(Fields& f) override;
     void onTriggerEnter(Collider& other) override;
 
-    static constexpr int kAsphaltLevel = 18;
-    static constexpr float kStep = 1.5625f;
     static constexpr float kBarStep = 0.0155f;
 
 private:

@@ -27,8 +27,7 @@ void roadasphalttrig::onTriggerEnter(Collider& other) {
     act::show(gm->panverTextimg);
     Slider* bar = gm->levelBar();
     act::addToBar(bar, kBarStep);
-    gm->levelSeventeenSandCounter += kStep;
-    act::setText(gm->panverText, act::percent(gm->levelSeventeenSandCounter));
+    act::setText(gm->panverText, act::percent(gm->addSurfaceHeap()));
     if (!bar || bar->value() < kBarDone) return;
     gm->fade();
     act::hide(gm->leveltwentygameplay);

@@ -20,7 +20,6 @@ public:
     void fields(Fields& f) override;
     void onTriggerEnter(Collider& other) override;
 
-    static constexpr float kStep = 1.5625f;
     static constexpr float kBarStep = 0.0156f;
     static constexpr float kBarDone = 0.9984f;
     static constexpr int kPaverLevel = 19;

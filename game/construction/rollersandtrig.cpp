@@ -30,9 +30,9 @@ void rollersandtrig::onTriggerEnter(Collider& other) {
     act::tweenScaleY(heap, kPressedScale, kPressSeconds);
     if (auto* mesh = heap.getComponent<MeshRenderer>()) mesh->textureScale = kPressedTextureScale;
     act::show(gm->rollerPrcntimg);
-    gm->levelSeventeenSandCounter += kStep;
-    act::setText(gm->rollerprcntText, act::percent(gm->levelSeventeenSandCounter));
-    if (gm->levelSeventeenSandCounter < 100.f) return;
+    const float done = gm->addSurfaceHeap();
+    act::setText(gm->rollerprcntText, act::percent(done));
+    if (done < 100.f) return;
     act::setText(gm->rollerprcntText, "100%");
     startCoroutine(finish());
 }

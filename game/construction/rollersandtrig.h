@@ -19,8 +19,6 @@ public:
     void fields(Fields& f) override;
     void onTriggerEnter(Collider& other) override;
 
-    static constexpr float kStep = 1.5625f;
-
 private:
     Coroutine finish();
 };

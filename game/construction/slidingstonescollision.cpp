@@ -20,8 +20,7 @@ void slidingstonescollision::onCollisionEnter(const Collision& collision) {
         if (gm->craneupArmBtn) act::pulse(*gm->craneupArmBtn);
         gm->leftTxtBool = true;
     }
-    gm->Eighttruckcounter = 0;
-    gm->rocksCounter += 1;
+    gm->craneRockTaken();
     act::show(gm->bucketrock);
     engine().destroy(&gameObject());
 }

@@ -20,12 +20,10 @@ void treeattachment::onTriggerEnter(Collider& other) {
     gamemanager* gm = act::manager(*this);
     // A tree already hooked must be delivered before the next one is taken.
     if (!gm || gm->leveltentreeOnceBool) return;
-    gm->leveltentreeOnceBool = true;
+    const int32_t next = gm->treeHooked();
     act::show(gm->treeArrow);
-    gm->leveltenoncebool = false;
     act::release(&gameObject());
-    act::show(act::entry(gm->leveltenfallentree, gm->fallentreeIndex));
-    gm->fallentreeIndex += 1;
+    act::show(act::entry(gm->leveltenfallentree, next));
     engine().destroy(&gameObject());
 }
 

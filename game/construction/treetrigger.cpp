@@ -14,15 +14,13 @@ void treetrigger::onTriggerEnter(Collider& other) {
     if (!gm || gm->leveltenoncebool) return;
     act::show(gm->gripcranePrcntImg);
     act::hide(gm->arrow);
-    gm->leveltenoncebool = true;
-    gm->leveltentreeOnceBool = false;
-    gm->fallentreeCounter += 1;
-    act::setText(gm->gripcraneprcnttext, act::percent(gm->fallentreeCounter * 50.f));
+    const int32_t delivered = gm->treeDelivered();
+    act::setText(gm->gripcraneprcnttext, act::percent(static_cast<float>(delivered) * 50.f));
     act::addToBar(gm->levelBar(), kBarStep);
     if (gm->deliveredTree)
         engine().instantiate(*gm->deliveredTree, transform().position(),
                              gm->deliveredTree->transform().rotation());
-    if (gm->fallentreeCounter == kTrees) startCoroutine(finish());
+    if (delivered == kTrees) startCoroutine(finish());
     engine().destroy(&act::objectOf(other));
 }
 
