@@ -4,6 +4,7 @@
 
 #include "app/DesktopHost.h"
 #include "app/GameSession.h"
+#include "app/Launch.h"
 #include "app/ScenarioPlay.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio_sdl/SdlMixerBackend.h"
@@ -29,10 +30,7 @@ bool DesktopRunner::open() {
     if (window_) renderer_ = Renderer::create(error);
     if (renderer_) return true;
     window_.reset();
-    const bool needsWindow = !options_.screenshot.empty() || options_.benchFrames;
-    Log::warning("groundwork: " + error +
-                 (needsWindow ? "; nothing to show or time without a window"
-                              : "; running headless instead"));
+    reportNoWindow(options_, error);
     return false;
 }
 

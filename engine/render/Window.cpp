@@ -54,11 +54,6 @@ void requestCoreContext() {
 
 }  // namespace
 
-std::string Window::displayProblem() {
-    if (envSet("SDL_VIDEODRIVER") || envSet("DISPLAY") || envSet("WAYLAND_DISPLAY")) return "";
-    return "no display (DISPLAY and WAYLAND_DISPLAY are not set)";
-}
-
 namespace {
 
 // Starts SDL's video for a visible display, or says why there is none.
