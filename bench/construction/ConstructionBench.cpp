@@ -13,8 +13,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "engine/assets/Assets.h"
 
 #include "engine/assets/BuildList.h"
 #include "engine/core/Engine.h"
@@ -203,6 +208,44 @@ double engineLoopNs(const Census& census) {
     return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / kFrames;
 }
 
+double secondsSince(Clock::time_point t0) {
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+}
+
+// The construction scene loaded into a fresh engine, against nlohmann-json parsing its file
+// alone; medians of alternating rounds. The first load also reads the prefabs; the rest find
+// them read.
+void sceneLoadAgainstParse() {
+    std::ifstream in(Assets::file("scenes/construction.json"));
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string json = text.str();
+    std::vector<double> loads, parses;
+    double first = 0.0;
+    for (int round = 0; round < 15; ++round) {
+        auto t0 = Clock::now();
+        nlohmann::json j = nlohmann::json::parse(json, nullptr, true, true);
+        parses.push_back(secondsSince(t0));
+        Engine engine;
+        setUpServices(engine, {});
+        std::string error;
+        engine.setBuildList(loadBuildList(error));
+        t0 = Clock::now();
+        if (!engine.loadScene(constructionSceneIndex(engine.buildList()))) {
+            std::fprintf(stderr, "gw_bench_construction: %s\n", engine.lastSceneError().c_str());
+            return;
+        }
+        (round == 0 ? first : loads.emplace_back()) = secondsSince(t0);
+    }
+    std::sort(loads.begin(), loads.end());
+    std::sort(parses.begin(), parses.end());
+    const double load = loads[loads.size() / 2], parse = parses[parses.size() / 2];
+    std::printf(
+        "construction: scene load %.2f ms (first, prefabs read too: %.2f ms), parse alone %.2f "
+        "ms, ratio %.2f\n",
+        load * 1e3, first * 1e3, parse * 1e3, load / parse);
+}
+
 }  // namespace
 }  // namespace gw
 
@@ -233,6 +276,7 @@ int main(int argc, char** argv) {
         std::printf("construction: level %d: %.0fx real time driving (60 s in %.1f ms)\n", level,
                     gw::kDriveFrames * gw::kFrame / wall, wall * 1e3);
     }
+    gw::sceneLoadAgainstParse();
     // The census of the cutter's level while it drives.
     gw::LevelRun run(prefs, 3);
     if (run.error().empty()) {
