@@ -9,18 +9,29 @@
 
 namespace gw {
 
-DesktopHost::DesktopHost(GameSession& session, Window& window, Renderer& renderer)
-    : HeadlessHost(session), window_(window), renderer_(renderer) {}
+DesktopHost::DesktopHost(const Options& options, Window& window, Renderer& renderer)
+    : HeadlessHost(options), window_(window), renderer_(renderer) {}
 
 DesktopHost::~DesktopHost() = default;
 
-std::unique_ptr<DesktopHost> DesktopHost::create(GameSession& session, Window& window,
+std::unique_ptr<DesktopHost> DesktopHost::create(const Options& options, Window& window,
                                                  Renderer& renderer, std::string& error) {
-    std::unique_ptr<DesktopHost> host(new DesktopHost(session, window, renderer));
+    std::unique_ptr<DesktopHost> host(new DesktopHost(options, window, renderer));
     host->shell_ = DesktopShell::create(host->engine(), window, error);
     if (!host->shell_) return nullptr;
     syncScreenSize(host->engine(), window);
     return host;
+}
+
+std::string DesktopHost::relaunch() {
+    // The UI's drawing and the ad overlay belong to one engine.
+    shell_.reset();
+    const std::string booted = HeadlessHost::relaunch();
+    std::string error;
+    shell_ = DesktopShell::create(engine(), window_, error);
+    if (!shell_) return "relaunch: cannot draw the UI: " + error;
+    syncScreenSize(engine(), window_);
+    return booted;
 }
 
 void DesktopHost::draw() {

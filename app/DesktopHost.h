@@ -18,15 +18,16 @@ class Window;
 class DesktopHost final : public HeadlessHost {
 public:
     // Null with `error` when the UI's drawing cannot be set up.
-    static std::unique_ptr<DesktopHost> create(GameSession& session, Window& window,
+    static std::unique_ptr<DesktopHost> create(const Options& options, Window& window,
                                                Renderer& renderer, std::string& error);
     ~DesktopHost() override;
 
     void step() override;
+    std::string relaunch() override;
     std::string screenshot(const std::string& file) override;
 
 private:
-    DesktopHost(GameSession& session, Window& window, Renderer& renderer);
+    DesktopHost(const Options& options, Window& window, Renderer& renderer);
     void draw();
 
     Window& window_;

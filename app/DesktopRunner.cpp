@@ -47,9 +47,9 @@ void DesktopRunner::installSound(Engine& engine) {
 }
 
 int DesktopRunner::runScenario() {
-    return playScenario(options_, [this](GameSession& session, std::string& error) {
+    return playScenario(options_, [this](const Options& options, std::string& error) {
         return std::unique_ptr<AutomationHost>(
-            DesktopHost::create(session, *window_, *renderer_, error));
+            DesktopHost::create(options, *window_, *renderer_, error));
     });
 }
 

@@ -4,12 +4,13 @@
 #include "engine/assets/BuildList.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
-#include "engine/services/ServicesSetup.h"
-#include "game/ads/AdsConfig.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/DataDir.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/services/ServicesSetup.h"
+#include "game/ads/AdsConfig.h"
+#include "game/services/TaskHandler.h"
 
 namespace gw {
 
@@ -20,7 +21,9 @@ std::filesystem::path chooseDataDir(const Options& o) {
 }  // namespace
 
 GameSession::GameSession(const Options& options)
-    : options_(options), dataDir_(chooseDataDir(options)), prefs_(Prefs::open(prefsFile(dataDir_))) {
+    : options_(options),
+      dataDir_(chooseDataDir(options)),
+      prefs_(Prefs::open(prefsFile(dataDir_))) {
     if (options.seedSet) Random::seed(options.seed);
     PlayerPrefs::use(&prefs_);
     Log::info("session: settings in " + (prefs_.persistent() ? prefs_.file().string() : "memory"));
@@ -42,6 +45,11 @@ GameSession::GameSession(const Options& options)
 GameSession::~GameSession() {
     engine_.reset();
     PlayerPrefs::use(nullptr);
+    // What the process would lose at exit, so a session started after this one is a new
+    // launch: the timed tasks (their actions hold this run's objects) and what the platform
+    // recorded.
+    TaskHandler::tasks.clear();
+    Application::reset();
 }
 
 std::string GameSession::boot() {

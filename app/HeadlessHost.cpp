@@ -1,9 +1,12 @@
 #include "app/HeadlessHost.h"
 
+#include <cctype>
 #include <cmath>
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraSystem.h"
+#include "engine/services/AdNetwork.h"
+#include "engine/services/AdScreen.h"
 #include "engine/services/AnalyticsClient.h"
 #include "engine/services/ServicesSetup.h"
 #include "engine/ui/RectTransform.h"
@@ -12,7 +15,34 @@
 
 namespace gw {
 
-HeadlessHost::HeadlessHost(GameSession& session) : session_(session) {}
+namespace {
+std::string lowered(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+}  // namespace
+
+HeadlessHost::HeadlessHost(const Options& options) : options_(options) {
+    startSession();
+}
+
+HeadlessHost::~HeadlessHost() = default;
+
+void HeadlessHost::startSession() {
+    session_ = std::make_unique<GameSession>(options_);
+    adScreen_ = std::make_unique<AdScreen>(session_->engine());
+    pointers_.clear();
+    keysDown_.clear();
+}
+
+std::string HeadlessHost::relaunch() {
+    // The old run ends whole (its objects, the survivors of its loads, its services) before
+    // the new one opens the same data folder, as when the game is quit and started again.
+    adScreen_.reset();
+    session_.reset();
+    startSession();
+    return session_->boot();
+}
 
 UiInput& HeadlessHost::ui() {
     return engine().system<UiInput>();
@@ -25,25 +55,41 @@ Vec2 HeadlessHost::fromUi(const Vec2& p) {
     return {p.x, ui().screenSize().y - p.y};
 }
 
+// Pointers go to what the ad network shows first, as the desktop's do.
 std::string HeadlessHost::pointerDown(int id, const Vec2& screen) {
     const Vec2 p = toUi(screen);
+    pointers_[id] = p;
+    if (adScreen_->pointerDown(id, p, ui().screenSize())) return "";
     ui().pointerDown(id, p.x, p.y);
     return "";
 }
 
 std::string HeadlessHost::pointerMove(int id, const Vec2& screen) {
     const Vec2 p = toUi(screen);
+    if (pointers_.contains(id)) pointers_[id] = p;
+    if (adScreen_->owns(id)) return "";
     ui().pointerMove(id, p.x, p.y);
     return "";
 }
 
 std::string HeadlessHost::pointerUp(int id) {
+    const auto at = pointers_.find(id);
+    const Vec2 p = at != pointers_.end() ? at->second : Vec2(0.f);
+    if (at != pointers_.end()) pointers_.erase(at);
+    if (adScreen_->pointerUp(id, p, ui().screenSize())) return "";
     // Fed events apply in the next frame; the UI itself reports a release with no press.
     ui().pointerUp(id);
     return "";
 }
 
+// While an ad covers the screen keys do not reach the game; the back key closes the ad.
 std::string HeadlessHost::key(const std::string& name, bool down) {
+    if (down && adScreen_->covering(ui().screenSize())) {
+        if (lowered(name) == "escape") adScreen_->back(ui().screenSize());
+        return "";
+    }
+    if (down) keysDown_.insert(lowered(name));
+    if (!down && !keysDown_.erase(lowered(name))) return "";
     ui().key(name, down);
     return "";
 }
@@ -71,6 +117,9 @@ std::string HeadlessHost::screenPointOf(GameObject& object, Vec2& screen) {
 }
 
 bool HeadlessHost::reaches(GameObject& element, std::string& instead) {
+    const Vec2 centre = UiInput::screenCenterOf(element);
+    instead = adScreen_->whatIsAt(centre, ui().screenSize());
+    if (!instead.empty()) return false;
     if (ui().reaches(element)) return true;
     const GameObject* hit = ui().receiverAt(UiInput::screenCenterOf(element));
     const GameObject* top = ui().raycast(UiInput::screenCenterOf(element));
@@ -95,6 +144,13 @@ int HeadlessHost::eventCount(const std::string& name) {
     int n = 0;
     for (const SentEvent& e : engine().system<AnalyticsClient>().sentEvents()) n += e.name == name;
     return n;
+}
+
+std::vector<AdRequestSeen> HeadlessHost::adRequests() {
+    std::vector<AdRequestSeen> seen;
+    for (const AdRequestRecord& r : engine().system<AdNetwork>().requests())
+        seen.push_back({adFormatKey(r.format), r.unitId, r.request.extras});
+    return seen;
 }
 
 std::string HeadlessHost::screenshot(const std::string&) {

@@ -36,8 +36,8 @@ int HeadlessRunner::run() {
 }
 
 int HeadlessRunner::runScenario() {
-    return playScenario(options_, [](GameSession& session, std::string&) {
-        return std::make_unique<HeadlessHost>(session);
+    return playScenario(options_, [](const Options& options, std::string&) {
+        return std::make_unique<HeadlessHost>(options);
     });
 }
 

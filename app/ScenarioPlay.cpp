@@ -4,7 +4,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "app/GameSession.h"
+#include "engine/automation/AutomationHost.h"
 #include "engine/automation/ScenarioParser.h"
 #include "engine/automation/ScenarioRunner.h"
 
@@ -38,9 +38,8 @@ int playScenario(const Options& options, const HostFactory& makeHost) {
                   << parsed.errorLine << ": " << parsed.error << "\n";
         return 2;
     }
-    GameSession session(options);
     std::string error;
-    const std::unique_ptr<AutomationHost> host = makeHost(session, error);
+    const std::unique_ptr<AutomationHost> host = makeHost(options, error);
     if (!host) {
         std::cerr << "groundwork: cannot play the scenario: " << error << "\n";
         return 2;

@@ -9,15 +9,14 @@
 namespace gw {
 
 class AutomationHost;
-class GameSession;
 
-// Builds the host a scenario plays through for a new session; null with `error` when it
+// Builds the host a scenario plays through, with its game session; null with `error` when it
 // cannot.
 using HostFactory =
-    std::function<std::unique_ptr<AutomationHost>(GameSession& session, std::string& error)>;
+    std::function<std::unique_ptr<AutomationHost>(const Options& options, std::string& error)>;
 
 // Reads and parses the scenario the command line names (--scenario FILE, "-" for standard
-// input), plays it against a new game session through the host `makeHost` builds and prints
+// input), plays it against the game session of the host `makeHost` builds and prints
 // what it observed. The exit status: 0 when every expectation held, 1 when one failed, 2 when
 // the scenario cannot be read or parsed or no host could be built.
 int playScenario(const Options& options, const HostFactory& makeHost);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -8,6 +10,13 @@ namespace gw {
 
 class Engine;
 class GameObject;
+
+// One ad load as the simulated network saw it.
+struct AdRequestSeen {
+    std::string format;  // banner, mrec, interstitial, rewarded, rewarded_interstitial, app_open
+    std::string unitId;
+    std::map<std::string, std::string> extras;
+};
 
 // What the scenario driver needs from the running game beyond the engine core: starting it,
 // its input devices, and the simulated outside world. The headless runner implements it.
@@ -22,6 +31,9 @@ public:
 
     // Start at scene 0 as the game does, or load one scene directly.
     virtual std::string boot() = 0;
+    // Ends the game as quitting would (every object, the survivors of scene loads, the
+    // services) and starts it again as a new launch on the same data folder.
+    virtual std::string relaunch() = 0;
     virtual std::string loadScene(int index) = 0;
 
     // A pointer (0 is the mouse or the first finger; the driving bot's thumbs have ids of
@@ -45,6 +57,8 @@ public:
     virtual std::string configureAds(const std::string& setting) = 0;
     // How many events of this name the analytics client has sent.
     virtual int eventCount(const std::string& name) = 0;
+    // Every ad load the simulated network has seen, in order.
+    virtual std::vector<AdRequestSeen> adRequests() = 0;
     // Writes a picture of the screen (desktop only).
     virtual std::string screenshot(const std::string& file) = 0;
 };

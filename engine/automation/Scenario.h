@@ -8,25 +8,28 @@ namespace gw {
 // A condition of `expect` and `until`, already split into its words.
 struct Condition {
     enum class Kind {
-        Active,     // active PATH
-        Inactive,   // inactive PATH
-        Exists,     // exists PATH
-        Missing,    // missing PATH
-        Tappable,   // tappable PATH: a tap on its centre reaches it
-        Text,       // text PATH OP "..."
-        Field,      // PATH COMPONENT.FIELD OP VALUE
-        Scene,      // scene OP N
-        TimeScale,  // timescale OP X
-        Pref,       // pref KEY TYPE OP VALUE
-        Event,      // event NAME
-        Events,     // events NAME OP N: how many were sent
-        Log,        // log "TEXT"
-        Logs,       // logs "TEXT" OP N: how many lines contain it
+        Active,       // active PATH
+        Inactive,     // inactive PATH
+        Exists,       // exists PATH
+        Missing,      // missing PATH
+        Tappable,     // tappable PATH: a tap on its centre reaches it
+        Text,         // text PATH OP "..."
+        Field,        // PATH COMPONENT.FIELD OP VALUE
+        Scene,        // scene OP N
+        TimeScale,    // timescale OP X
+        Pref,         // pref KEY TYPE OP VALUE
+        PrefMissing,  // pref KEY missing: nothing is saved under KEY
+        AdRequests,   // adrequests FORMAT OP N: how many loads of that format the network saw
+        AdExtra,      // adrequests FORMAT KEY OP VALUE: each of them carried the extra so
+        Event,        // event NAME
+        Events,       // events NAME OP N: how many were sent
+        Log,          // log "TEXT"
+        Logs,         // logs "TEXT" OP N: how many lines contain it
     };
     Kind kind = Kind::Exists;
     bool negated = false;  // "not CONDITION"
-    std::string path;      // object path, or the pref key, event name or log text
-    std::string member;    // COMPONENT.FIELD[.x]; the pref type
+    std::string path;      // object path, or the pref key, event name, log text or ad format
+    std::string member;    // COMPONENT.FIELD[.x]; the pref type; the ad request's extra
     std::string op;        // == != < <= > >=
     std::string value;     // as written (quotes removed from strings)
     bool valueIsString = false;
@@ -39,6 +42,7 @@ struct Command {
         Wait,
         Until,
         Boot,
+        Relaunch,
         Scene,
         Tap,
         Press,

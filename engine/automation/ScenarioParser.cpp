@@ -1,5 +1,6 @@
 #include "engine/automation/ScenarioParser.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -25,6 +26,12 @@ bool isWholeNumber(const std::string& s) {
 
 bool isComparison(const std::string& op) {
     return op == "==" || op == "!=" || op == "<" || op == "<=" || op == ">" || op == ">=";
+}
+
+bool isAdFormat(const std::string& s) {
+    static const char* const kFormats[] = {
+        "banner", "mrec", "interstitial", "rewarded", "rewarded_interstitial", "app_open", "any"};
+    return std::find(std::begin(kFormats), std::end(kFormats), s) != std::end(kFormats);
 }
 
 struct Words {
@@ -76,14 +83,36 @@ std::string parseCondition(const Words& in, size_t from, size_t to, Condition& c
         if (auto e = comparison(from + 1, "OP NUMBER"); !e.empty()) return e;
         return isNumber(c.value) ? "" : "'" + c.value + "' is not a number";
     }
+    if (head == "pref" && count() == 3 && w[from + 2] == "missing") {
+        c.kind = K::PrefMissing;
+        c.path = w[from + 1];
+        return "";
+    }
     if (head == "pref") {
         c.kind = K::Pref;
-        if (count() != 5) return "'pref' takes KEY TYPE OP VALUE";
+        if (count() != 5) return "'pref' takes KEY TYPE OP VALUE or KEY missing";
         c.path = w[from + 1];
         c.member = w[from + 2];
         if (c.member != "int" && c.member != "float" && c.member != "string")
             return "pref type '" + c.member + "' is not int, float or string";
         return comparison(from + 3, "KEY TYPE OP VALUE");
+    }
+    if (head == "adrequests") {
+        if (count() != 4 && count() != 5)
+            return "'adrequests' takes FORMAT OP N or FORMAT EXTRA OP VALUE";
+        c.path = w[from + 1];
+        if (!isAdFormat(c.path))
+            return "ad format '" + c.path +
+                   "' is not banner, mrec, interstitial, rewarded, rewarded_interstitial, "
+                   "app_open or any";
+        if (count() == 5) {
+            c.kind = K::AdExtra;
+            c.member = w[from + 2];
+            return comparison(from + 3, "FORMAT EXTRA OP VALUE");
+        }
+        c.kind = K::AdRequests;
+        if (auto e = comparison(from + 2, "FORMAT OP N"); !e.empty()) return e;
+        return isWholeNumber(c.value) ? "" : "'" + c.value + "' is not a whole number";
     }
     if (head == "events" || head == "logs") {
         c.kind = head == "events" ? K::Events : K::Logs;
@@ -121,16 +150,27 @@ struct Shape {
 const std::map<std::string, Shape>& shapes() {
     using K = Command::Kind;
     static const std::map<std::string, Shape> s = {
-        {"frames", {K::Frames, 1, 1}},  {"wait", {K::Wait, 1, 1}},
-        {"until", {K::Until, 1, 99}},   {"boot", {K::Boot, 0, 0}},
-        {"scene", {K::Scene, 1, 1}},    {"tap", {K::Tap, 1, 1}},
-        {"press", {K::Press, 1, 1}},    {"release", {K::Release, 1, 1}},
-        {"slide", {K::Slide, 2, 2}},    {"pointer", {K::PointerDown, 1, 3}},
-        {"key", {K::Key, 2, 2}},        {"get", {K::Get, 1, 2}},
-        {"expect", {K::Expect, 1, 99}}, {"pref", {K::PrefSet, 4, 4}},
-        {"place", {K::Place, 4, 5}},    {"ads", {K::Ads, 1, 99}},
-        {"seed", {K::Seed, 1, 1}},      {"screenshot", {K::Screenshot, 1, 1}},
-        {"drag", {K::Drag, 1, 99}},     {"drive", {K::Drive, 3, 99}},
+        {"frames", {K::Frames, 1, 1}},
+        {"wait", {K::Wait, 1, 1}},
+        {"until", {K::Until, 1, 99}},
+        {"boot", {K::Boot, 0, 0}},
+        {"relaunch", {K::Relaunch, 0, 0}},
+        {"scene", {K::Scene, 1, 1}},
+        {"tap", {K::Tap, 1, 1}},
+        {"press", {K::Press, 1, 1}},
+        {"release", {K::Release, 1, 1}},
+        {"slide", {K::Slide, 2, 2}},
+        {"pointer", {K::PointerDown, 1, 3}},
+        {"key", {K::Key, 2, 2}},
+        {"get", {K::Get, 1, 2}},
+        {"expect", {K::Expect, 1, 99}},
+        {"pref", {K::PrefSet, 4, 4}},
+        {"place", {K::Place, 4, 5}},
+        {"ads", {K::Ads, 1, 99}},
+        {"seed", {K::Seed, 1, 1}},
+        {"screenshot", {K::Screenshot, 1, 1}},
+        {"drag", {K::Drag, 1, 99}},
+        {"drive", {K::Drive, 3, 99}},
     };
     return s;
 }

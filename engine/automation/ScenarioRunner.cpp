@@ -204,6 +204,11 @@ void ScenarioRunner::execute(const Command& cmd) {
         case K::Boot:
             check(host_.boot());
             break;
+        case K::Relaunch:
+            // The log of a new launch starts empty, as a new process's would.
+            logLines_.clear();
+            check(host_.relaunch());
+            break;
         case K::Scene:
             check(host_.loadScene(std::atoi(a[0].c_str())));
             break;
@@ -292,6 +297,25 @@ ScenarioRunner::Seen ScenarioRunner::evaluate(const Condition& c) {
     return s;
 }
 
+// The loads of one format (or any): how many, or whether each carried the extra as asked (and
+// there was at least one). What is seen lists each load's value of the extra.
+ScenarioRunner::Seen ScenarioRunner::adRequests(const Condition& c) {
+    int count = 0;
+    bool every = true;
+    json values = json::array();
+    for (const AdRequestSeen& r : host_.adRequests()) {
+        if (c.path != "any" && r.format != c.path) continue;
+        ++count;
+        if (c.kind != Condition::Kind::AdExtra) continue;
+        const auto it = r.extras.find(c.member);
+        const json v = it == r.extras.end() ? json(nullptr) : json(it->second);
+        values.push_back(v);
+        every = every && compare(v, c.op, c.value, c.valueIsString);
+    }
+    if (c.kind == Condition::Kind::AdRequests) return {compare(count, c.op, c.value, false), count};
+    return {count > 0 && every, values};
+}
+
 ScenarioRunner::Seen ScenarioRunner::evaluatePlain(const Condition& c) {
     using K = Condition::Kind;
     Engine& engine = host_.engine();
@@ -342,6 +366,13 @@ ScenarioRunner::Seen ScenarioRunner::evaluatePlain(const Condition& c) {
             if (c.member == "string") v = PlayerPrefs::GetString(c.path);
             return {compare(v, c.op, c.value, c.valueIsString || c.member == "string"), v};
         }
+        case K::PrefMissing: {
+            const bool saved = PlayerPrefs::HasKey(c.path);
+            return {!saved, saved ? "saved" : "missing"};
+        }
+        case K::AdRequests:
+        case K::AdExtra:
+            return adRequests(c);
         case K::Event: {
             const bool sent = host_.eventCount(c.path) > 0;
             return {sent, sent ? "sent" : "not sent"};

@@ -32,6 +32,7 @@ private:
     void execute(const Command& cmd);
     Seen evaluate(const Condition& c);
     Seen evaluatePlain(const Condition& c);
+    Seen adRequests(const Condition& c);
     void fail(const Command& cmd, const nlohmann::json& details);
     void check(const Command& cmd, const std::string& error);
     void drag(const Command& cmd);

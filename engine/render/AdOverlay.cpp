@@ -14,7 +14,6 @@ namespace gw {
 
 namespace {
 
-constexpr float kDpOnShortSide = 360.f;
 const Color kInk{0.1f, 0.1f, 0.12f, 1.f};
 const Color kWhite{1.f, 1.f, 1.f, 1.f};
 const Color kBadge{0.98f, 0.78f, 0.1f, 1.f};
@@ -44,35 +43,6 @@ bool rewarding(AdFormat f) {
     return f == AdFormat::Rewarded || f == AdFormat::RewardedInterstitial;
 }
 
-// A rectangle of `size` at a banner position on the screen.
-Rect placed(AdPosition position, Vec2 size, Vec2 screen) {
-    const float left = 0.f, centreX = (screen.x - size.x) * 0.5f, right = screen.x - size.x;
-    const float bottom = 0.f, centreY = (screen.y - size.y) * 0.5f, top = screen.y - size.y;
-    switch (position) {
-        case AdPosition::Top:
-            return {centreX, top, size.x, size.y};
-        case AdPosition::Bottom:
-            return {centreX, bottom, size.x, size.y};
-        case AdPosition::TopLeft:
-            return {left, top, size.x, size.y};
-        case AdPosition::TopRight:
-            return {right, top, size.x, size.y};
-        case AdPosition::BottomLeft:
-            return {left, bottom, size.x, size.y};
-        case AdPosition::BottomRight:
-            return {right, bottom, size.x, size.y};
-        case AdPosition::Center:
-            break;
-    }
-    return {centreX, centreY, size.x, size.y};
-}
-
-// A box of `size` (clamped to the screen less a margin) in the middle of the screen.
-Rect centred(Vec2 size, Vec2 screen, float margin) {
-    size = glm::min(size, screen - Vec2(2.f * margin));
-    return {(screen.x - size.x) * 0.5f, (screen.y - size.y) * 0.5f, size.x, size.y};
-}
-
 Rect inset(const Rect& r, float by) {
     return {r.x + by, r.y + by, std::max(r.width - 2.f * by, 0.f),
             std::max(r.height - 2.f * by, 0.f)};
@@ -86,89 +56,10 @@ Rect row(const Rect& r, float fromTop, float height) {
 }  // namespace
 
 AdOverlay::AdOverlay(Engine& engine, UiPainter& painter, TextCache& texts)
-    : engine_(engine), painter_(painter), texts_(texts) {}
-
-float AdOverlay::pixelsPerDp(Vec2 screen) {
-    return std::max(std::min(screen.x, screen.y), 1.f) / kDpOnShortSide;
-}
+    : engine_(engine), painter_(painter), texts_(texts), screen_(engine) {}
 
 Vec2 AdOverlay::screen() const {
     return engine_.system<UiInput>().screenSize();
-}
-
-AdOverlay::Layout AdOverlay::layout(Vec2 screen) const {
-    Layout l;
-    const float dp = pixelsPerDp(screen);
-    const AdNetwork* network = engine_.findSystem<AdNetwork>();
-    const ConsentPlatform* consent = engine_.findSystem<ConsentPlatform>();
-    if (network)
-        for (const auto& view : network->bannersOnScreen()) {
-            const Vec2 size{static_cast<float>(view->size().width) * dp,
-                            static_cast<float>(view->size().height) * dp};
-            l.banners.push_back(
-                {placed(view->position(), size, screen), view->format(), view->unitId()});
-        }
-    l.fullScreenAd = network && network->showingAd() && network->showingAd()->playing();
-    l.consentForm = consent && consent->formShowing();
-    l.inspector = network && network->adInspectorOpen();
-    const Vec2 closeSize{96.f * dp, 34.f * dp};
-    const float margin = 12.f * dp;
-    if (l.inspector) {
-        l.card = centred({460.f * dp, 300.f * dp}, screen, margin);
-        l.closeButton = {l.card.x + l.card.width - closeSize.x - margin,
-                         l.card.y + l.card.height - closeSize.y - margin, closeSize.x, closeSize.y};
-    } else if (l.consentForm) {
-        l.card = centred({420.f * dp, 220.f * dp}, screen, margin);
-    } else if (l.fullScreenAd) {
-        l.card = centred({screen.x * 0.6f, screen.y * 0.62f}, screen, margin);
-        l.closeButton = {screen.x - closeSize.x - margin, screen.y - closeSize.y - margin,
-                         closeSize.x, closeSize.y};
-    }
-    return l;
-}
-
-bool AdOverlay::covering() const {
-    return layout(screen()).covers();
-}
-
-// ---- pointers
-
-bool AdOverlay::pointerDown(int id, Vec2 p) {
-    const Layout l = layout(screen());
-    bool taken = l.covers();
-    for (const Layout::Banner& b : l.banners) taken = taken || b.rect.contains(p);
-    if (!taken) return false;
-    pointers_.insert(id);
-    if (l.closeButton.width > 0.f && l.closeButton.contains(p)) onCloseButton_.insert(id);
-    return true;
-}
-
-bool AdOverlay::pointerUp(int id, Vec2 p) {
-    if (!pointers_.erase(id)) return false;
-    const bool pressedClose = onCloseButton_.erase(id) > 0;
-    const Layout l = layout(screen());
-    if (pressedClose && l.closeButton.width > 0.f && l.closeButton.contains(p)) close(l);
-    return true;
-}
-
-bool AdOverlay::back() {
-    const Layout l = layout(screen());
-    return close(l);
-}
-
-bool AdOverlay::close(const Layout& l) {
-    AdNetwork* network = engine_.findSystem<AdNetwork>();
-    if (!network) return false;
-    if (l.inspector) {
-        network->closeAdInspector();
-        return true;
-    }
-    if (l.fullScreenAd) {
-        // Closing before the end forfeits the reward; the network decides that from the time.
-        network->closeShowingAd();
-        return true;
-    }
-    return false;
 }
 
 // ---- drawing

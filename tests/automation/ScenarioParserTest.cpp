@@ -65,6 +65,27 @@ TEST(ScenarioParserTest, ReadsWorldPointersDragsAndDrives) {
     EXPECT_EQ(c[4].within, 90.0);
 }
 
+TEST(ScenarioParserTest, ReadsRelaunchMissingPrefsAndAdRequests) {
+    const ParsedScenario p = parseScenario(
+        "relaunch\n"
+        "expect pref npa missing\n"
+        "expect adrequests rewarded >= 2\n"
+        "until adrequests any npa == \"1\" within 3\n");
+    ASSERT_EQ(p.error, "");
+    const auto& c = p.scenario.commands;
+    ASSERT_EQ(c.size(), 4u);
+    EXPECT_EQ(c[0].kind, Command::Kind::Relaunch);
+    EXPECT_EQ(c[1].condition.kind, Condition::Kind::PrefMissing);
+    EXPECT_EQ(c[1].condition.path, "npa");
+    EXPECT_EQ(c[2].condition.kind, Condition::Kind::AdRequests);
+    EXPECT_EQ(c[2].condition.path, "rewarded");
+    EXPECT_EQ(c[2].condition.op, ">=");
+    EXPECT_EQ(c[3].condition.kind, Condition::Kind::AdExtra);
+    EXPECT_EQ(c[3].condition.member, "npa");
+    EXPECT_EQ(c[3].condition.value, "1");
+    EXPECT_TRUE(c[3].condition.valueIsString);
+}
+
 TEST(ScenarioParserTest, MalformedScriptsNameTheLineAndTheFault) {
     struct Case {
         const char* script;
@@ -98,6 +119,13 @@ TEST(ScenarioParserTest, MalformedScriptsNameTheLineAndTheFault) {
         {"drive /m along /r with /f /r /l", 1, "'with' takes FORWARD REVERSE LEFT RIGHT BRAKE"},
         {"drive /m to /t until glows /x", 1, "unknown condition 'glows'"},
         {"drive /m to /t within 0", 1, "'0' is not seconds"},
+        {"relaunch now", 1, "'relaunch' takes 0 arguments, not 1"},
+        {"expect pref npa gone", 1, "'pref' takes KEY TYPE OP VALUE or KEY missing"},
+        {"expect adrequests video == 1", 1,
+         "ad format 'video' is not banner, mrec, interstitial, rewarded, rewarded_interstitial, "
+         "app_open or any"},
+        {"expect adrequests banner == lots", 1, "'lots' is not a whole number"},
+        {"expect adrequests banner", 1, "'adrequests' takes FORMAT OP N or FORMAT EXTRA OP VALUE"},
         {"drive /m to /t fast", 1,
          "drive takes PATH along ROUTE or PATH to TARGET, then [with FORWARD REVERSE LEFT RIGHT "
          "BRAKE] [until CONDITION] [within S]"},
