@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Triangulate.h"
 #include "engine/graphics/Terrain.h"
 
 namespace gw {
@@ -199,6 +200,27 @@ MeshData makeTerrainMesh(const Terrain& terrain) {
             const uint32_t a = j * row + i, b = a + 1, c = a + row + 1, d = a + row;
             m.indices.insert(m.indices.end(), {a, d, b, b, d, c});
         }
+    return m;
+}
+
+MeshData makeSpriteMesh(const Vec2& size, const Vec2& offset, const std::vector<Vec2>& outline) {
+    MeshData m;
+    const Vec2 half = size * 0.5f;
+    const std::vector<Vec2> rectangle{offset - half, offset + Vec2(half.x, -half.y), offset + half,
+                                      offset + Vec2(-half.x, half.y)};
+    const Vec2 span(std::max(std::abs(size.x), kTiny), std::max(std::abs(size.y), kTiny));
+    for (const auto& tri : triangulate(outline.empty() ? rectangle : outline)) {
+        // Counter-clockwise in x/y faces +Z; the sprite faces -Z, so each triangle turns round.
+        for (const Vec2& p : {tri[0], tri[2], tri[1]}) {
+            MeshVertex v;
+            v.position = {p.x, p.y, 0.f};
+            v.normal = {0.f, 0.f, -1.f};
+            const Vec2 along = (p - offset) / span;
+            v.uv = {0.5f + along.x, 0.5f + along.y};
+            m.indices.push_back(static_cast<uint32_t>(m.vertices.size()));
+            m.vertices.push_back(v);
+        }
+    }
     return m;
 }
 

@@ -36,5 +36,10 @@ MeshData makeCylinderMesh(const Vec3& size);
 MeshData makeCapsuleMesh(const Vec3& size);
 // The terrain's grid in its local space (a faulty grid comes out flat).
 MeshData makeTerrainMesh(const Terrain& terrain);
+// A sprite in the x/y plane facing -Z: the picture spans `size` around `offset`, and the
+// triangles fill `outline` (the whole rectangle when it is empty), each point's texture
+// coordinate being where it lies on the picture (v = 0 at its bottom edge, as textures are
+// uploaded).
+MeshData makeSpriteMesh(const Vec2& size, const Vec2& offset, const std::vector<Vec2>& outline);
 
 }  // namespace gw

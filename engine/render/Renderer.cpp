@@ -47,13 +47,24 @@ int64_t quantise(float v) {
     return static_cast<int64_t>(std::llround(v * 1000.f));
 }
 
+void mixHash(size_t& h, float v) {
+    h ^= std::hash<float>{}(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+}
+
 size_t terrainHash(const Terrain& t) {
     size_t h = std::hash<int32_t>{}(t.resolution);
-    auto mix = [&h](float v) {
-        h ^= std::hash<float>{}(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
-    };
-    for (float v : {t.size.x, t.size.y, t.size.z}) mix(v);
-    for (float v : t.heights) mix(v);
+    for (float v : {t.size.x, t.size.y, t.size.z}) mixHash(h, v);
+    for (float v : t.heights) mixHash(h, v);
+    return h;
+}
+
+size_t spriteHash(const SpriteRenderer& s) {
+    size_t h = s.outline.size();
+    for (float v : {s.size.x, s.size.y, s.offset.x, s.offset.y}) mixHash(h, v);
+    for (const Vec2& p : s.outline) {
+        mixHash(h, p.x);
+        mixHash(h, p.y);
+    }
     return h;
 }
 
@@ -147,16 +158,32 @@ void Renderer::addParticles(const ParticleSystem& system, const Vec3& eye) {
     }
 }
 
-void Renderer::addTerrain(const Terrain& t) {
-    TerrainMesh& entry = terrains_[&t];
-    const size_t hash = terrainHash(t);
+template <class Source, class Make>
+const GpuMesh* Renderer::cachedMesh(std::unordered_map<const Source*, CachedMesh>& cache,
+                                    const Source& source, size_t hash, Make make) {
+    CachedMesh& entry = cache[&source];
     if (!entry.mesh || entry.hash != hash) {
-        entry.mesh = std::make_unique<GpuMesh>(makeTerrainMesh(t));
+        entry.mesh = std::make_unique<GpuMesh>(make());
         entry.hash = hash;
     }
     entry.lastFrame = frame_;
+    return entry.mesh.get();
+}
+
+void Renderer::addSprite(const SpriteRenderer& s) {
+    SpriteItem item;
+    item.mesh = cachedMesh(spriteMeshes_, s, spriteHash(s),
+                           [&s] { return makeSpriteMesh(s.size, s.offset, s.outline); });
+    item.model = worldMatrix(s.transform());
+    item.color = s.color;
+    item.texture = spriteTextures_.get(s.sprite.path, s.gameObject());
+    item.order = s.drawOrder();
+    sprites_.push_back(item);
+}
+
+void Renderer::addTerrain(const Terrain& t) {
     DrawItem item;
-    item.mesh = entry.mesh.get();
+    item.mesh = cachedMesh(terrains_, t, terrainHash(t), [&t] { return makeTerrainMesh(t); });
     item.model = worldMatrix(t.transform());
     item.color = t.color;
     item.texture = textures_.get(t.texture.path, t.gameObject());
@@ -173,8 +200,13 @@ void Renderer::gather(Engine& engine, const Vec3& eye) {
         if (t->isActiveAndEnabled()) addTerrain(*t);
     for (const ParticleSystem* p : engine.findObjectsOfType<ParticleSystem>())
         if (p->isActiveAndEnabled()) addParticles(*p, eye);
-    // Meshes of patches that were not drawn this frame are let go.
-    std::erase_if(terrains_, [this](const auto& e) { return e.second.lastFrame != frame_; });
+    sprites_.clear();
+    for (const SpriteRenderer* s : engine.findObjectsOfType<SpriteRenderer>())
+        if (s->isActiveAndEnabled()) addSprite(*s);
+    // Meshes of patches and sprites that were not drawn this frame are let go.
+    const auto stale = [this](const auto& e) { return e.second.lastFrame != frame_; };
+    std::erase_if(terrains_, stale);
+    std::erase_if(spriteMeshes_, stale);
     for (DrawItem& item : items_) item.distance = glm::distance(Vec3(item.model[3]), eye);
 }
 
@@ -265,6 +297,7 @@ void Renderer::drawScene(Engine& engine, const RenderView& view, const Mat4& vie
         lit_->set("uFogStart", settings->fogStart);
         lit_->set("uFogEnd", settings->fogEnd);
     }
+    lit_->set("uUnlit", 0);
     shadowMap_->bindTexture(kShadowUnit);
     glActiveTexture(GL_TEXTURE0);
 
@@ -293,6 +326,39 @@ void Renderer::drawScene(Engine& engine, const RenderView& view, const Mat4& vie
     }
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+}
+
+// Sprites lie over the scene in 2D draw order, the lowest first; sprites of one order keep the
+// scene's order. They test depth (a mesh in front still hides them) but write none, so each
+// one drawn later covers the ones before it.
+void Renderer::drawSprites(const Mat4& viewProjection) {
+    if (sprites_.empty()) return;
+    std::stable_sort(sprites_.begin(), sprites_.end(),
+                     [](const SpriteItem& a, const SpriteItem& b) { return a.order < b.order; });
+    lit_->use();
+    lit_->set("uViewProjection", viewProjection);
+    lit_->set("uUnlit", 1);
+    lit_->set("uShadows", 0);
+    lit_->set("uUvScale", Vec2(1.f));
+    glActiveTexture(GL_TEXTURE0);
+    glDisable(GL_CULL_FACE);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    for (const SpriteItem& item : sprites_) {
+        lit_->set("uModel", item.model);
+        lit_->set("uColor", Vec4(item.color.r, item.color.g, item.color.b, item.color.a));
+        lit_->set("uTextured", item.texture ? 1 : 0);
+        if (item.texture) glBindTexture(GL_TEXTURE_2D, item.texture);
+        item.mesh->draw();
+        stats_.drawCalls++;
+        stats_.triangles += item.mesh->triangleCount();
+    }
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
 }
 
 void Renderer::beginFrame(int width, int height) {
@@ -337,6 +403,7 @@ void Renderer::drawView(Engine& engine, const RenderView& view) {
     // clockwise on screen.
     glFrontFace(GL_CW);
     drawScene(engine, view, viewProjection, light);
+    drawSprites(viewProjection);
     glBindVertexArray(0);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/render/GpuMesh.h"
 #include "engine/render/RenderView.h"
 #include "engine/render/TextureCache.h"
@@ -31,8 +32,8 @@ struct RenderStats {
 
 // Draws a scene with OpenGL 3.3 core: the mesh renderers and terrain patches of every active
 // object, lit by the first active Light with its shadow map, under the first active
-// RenderSettings' sky and fog, through each enabled camera in rising depth. Needs the window's
-// context current for its whole life.
+// RenderSettings' sky and fog, then the sprites unlit over them in 2D draw order, through each
+// enabled camera in rising depth. Needs the window's context current for its whole life.
 class Renderer {
 public:
     // Null with the reason in `error` (a shader that does not build, no shadow framebuffer).
@@ -68,10 +69,19 @@ private:
         float shadowStrength = 0.f;
         Mat4 viewProjection{1.f};
     };
-    struct TerrainMesh {
+    // A mesh made from data that may change (a terrain's heights, a sprite's outline), made
+    // again when its hash changes and let go when a frame does not draw it.
+    struct CachedMesh {
         size_t hash = 0;
         uint64_t lastFrame = 0;
         std::unique_ptr<GpuMesh> mesh;
+    };
+    struct SpriteItem {
+        const GpuMesh* mesh = nullptr;
+        Mat4 model{1.f};
+        Color color;
+        unsigned texture = 0;
+        SpriteOrder order;
     };
     Renderer() = default;
 
@@ -79,6 +89,11 @@ private:
     void addMeshRenderer(const MeshRenderer& renderer);
     void addTerrain(const Terrain& terrain);
     void addParticles(const ParticleSystem& system, const Vec3& eye);
+    void addSprite(const SpriteRenderer& sprite);
+    // The cached mesh of `source`, made anew by `make` when its hash has changed.
+    template <class Source, class Make>
+    const GpuMesh* cachedMesh(std::unordered_map<const Source*, CachedMesh>& cache,
+                              const Source& source, size_t hash, Make make);
     const GpuMesh& primitiveMesh(Primitive primitive, const Vec3& size);
     Lighting lighting(Engine& engine, const RenderView& view) const;
     void drawShadows(const Lighting& light);
@@ -88,6 +103,7 @@ private:
     void drawSky(Engine& engine, const Mat4& viewProjection);
     void drawScene(Engine& engine, const RenderView& view, const Mat4& viewProjection,
                    const Lighting& light);
+    void drawSprites(const Mat4& viewProjection);
 
     std::unique_ptr<ShaderProgram> lit_, depth_, sky_;
     std::unique_ptr<ShadowMap> shadowMap_;
@@ -95,9 +111,13 @@ private:
     // Unit shapes scaled per object; capsules are built per size so their ends stay round.
     std::map<Primitive, std::unique_ptr<GpuMesh>> unitMeshes_;
     std::map<std::pair<int64_t, int64_t>, std::unique_ptr<GpuMesh>> capsules_;
-    std::unordered_map<const Terrain*, TerrainMesh> terrains_;
+    std::unordered_map<const Terrain*, CachedMesh> terrains_;
+    std::unordered_map<const SpriteRenderer*, CachedMesh> spriteMeshes_;
     TextureCache textures_;
+    // Sprites are clamped at their edges, so a cut-out piece's rim does not sample the far side.
+    TextureCache spriteTextures_{TextureCache::Wrap::ClampToEdge};
     std::vector<DrawItem> items_;
+    std::vector<SpriteItem> sprites_;
     std::vector<ParticleSystem::Particle> particles_;  // reused by addParticles each frame
     uint64_t frame_ = 0;
     int width_ = 0, height_ = 0;

@@ -3,7 +3,8 @@
 // GLSL 3.30 sources of the renderer's programs.
 namespace gw::shaders {
 
-// Lit surfaces: one directional light with a filtered shadow map, ambient light, linear fog.
+// Lit surfaces: one directional light with a filtered shadow map, ambient light, linear fog;
+// unlit sprites through the same program.
 inline constexpr const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -48,6 +49,7 @@ uniform vec3 uFogColor;
 uniform float uFogStart;
 uniform float uFogEnd;
 uniform vec3 uCameraPosition;
+uniform int uUnlit;  // sprites: the texture and tint as they are, no light or fog
 
 // Fraction of the light that reaches this point. Four filtered comparisons half a texel apart
 // (each already blends 2x2 texels) soften the edge at a quarter of a 3x3 kernel's cost.
@@ -67,8 +69,13 @@ void main() {
     vec4 base = uColor;
     if (uTextured == 1) {
         vec4 texel = texture(uTexture, vUv);
-        if (texel.a < 0.5) discard;  // cut-out edges of leaves, fences and decals
+        // Cut-out edges of leaves, fences and decals; sprites blend their soft edges instead.
+        if (uUnlit == 0 && texel.a < 0.5) discard;
         base *= texel;
+    }
+    if (uUnlit == 1) {
+        fragColor = base;
+        return;
     }
     vec3 n = normalize(vNormal);
     float facing = max(dot(n, uToLight), 0.0);

@@ -1,8 +1,5 @@
 #include "game/construction/gamemanager.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "engine/assets/ValidationContext.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/FollowCamera.h"
@@ -13,7 +10,6 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/ads/RewardAdWait.h"
@@ -23,6 +19,7 @@
 #include "game/drive/MachineDrive.h"
 #include "game/machines/cranecontroller.h"
 #include "game/machines/gripcrane.h"
+#include "game/services/LevelScreen.h"
 #include "game/services/SavedKeys.h"
 
 namespace gw {
@@ -32,16 +29,8 @@ GW_COMPONENT(gamemanager);
 namespace {
 // blackImg spans this share of the canvas width.
 constexpr float kBlackImageShare = 0.6f;
-// Music in the construction mode plays at the menu's volume divided by this.
-constexpr float kMusicDivisor = 2.5f;
 // The follow camera aims this high above the machine on the crane and grip-crane levels.
 constexpr float kRaisedAim = 1.4f;
-
-std::string shortNumber(float v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
-    return buf;
-}
 }  // namespace
 
 Ref<gamemanager>& gamemanager::registered() {
@@ -176,12 +165,7 @@ void gamemanager::awake() {
 }
 
 void gamemanager::sizeBlackImage() {
-    if (!blackImg || !canvas) return;
-    auto* image = blackImg->gameObject().getComponent<RectTransform>();
-    if (!image) return;
-    const auto* canvasRect = canvas->gameObject().getComponent<RectTransform>();
-    const float width = canvasRect ? canvasRect->width() : canvas->size().x;
-    image->setSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, kBlackImageShare * width);
+    levelscreen::sizeToCanvas(blackImg.get(), canvas.get(), kBlackImageShare);
 }
 
 void gamemanager::start() {
@@ -233,9 +217,7 @@ void gamemanager::levelSpecificStart(const LevelSetup& setup) {
 }
 
 void gamemanager::gamePlaymusicfunc() {
-    const float value = PlayerPrefs::GetFloat(SavedKeys::musicvalue, 0.f);
-    Log::info("music value " + shortNumber(value));
-    if (gamePlayMusic) gamePlayMusic->setVolume(value / kMusicDivisor);
+    levelscreen::playLevelMusic(gamePlayMusic.get());
 }
 
 void gamemanager::falseAllLevels() {
@@ -322,10 +304,7 @@ void gamemanager::tickTimer() {
 }
 
 std::string gamemanager::timerTextFor(float seconds) {
-    const long long ms = seconds > 0.f ? std::llround(static_cast<double>(seconds) * 1000.0) : 0;
-    const long long minutes = ms / 60000;
-    const long long secs = (ms / 1000) % 60;
-    return "0" + std::to_string(minutes) + (secs >= 10 ? ":" : ":0") + std::to_string(secs);
+    return levelscreen::countdownText(seconds);
 }
 
 // ---------------------------------------------------------------- shared helpers

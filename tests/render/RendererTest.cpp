@@ -13,6 +13,8 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Png.h"
 #include "engine/graphics/RenderSettings.h"
+#include "engine/graphics/SortingGroup.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 
@@ -235,6 +237,63 @@ TEST_F(RendererTest, ParticlesAreDrawnAsBillboardsWhereTheEffectSendsThem) {
     p->particles(live);
     ASSERT_GT(live.size(), 0u);
     EXPECT_EQ(renderer_->stats().drawCalls, 2 + static_cast<int>(live.size()));
+}
+
+}  // namespace
+}  // namespace gw
+
+namespace gw {
+namespace {
+
+// The board of the puzzle mode: an orthographic camera looking along +Z at sprites in the x/y
+// plane. A sprite cut to an outline shows only that part of its picture, and a sorting group's
+// order puts all of its sprites over a lower group's, whatever the order they were made in.
+TEST_F(RendererTest, SpritesShowThePartOfTheirPictureInsideTheirOutlineInSortingOrder) {
+    ground_->setActive(false);
+    box_->setActive(false);
+    camera_->transform().setPositionAndRotation({0.f, 0.f, -10.f}, Quat(1.f, 0.f, 0.f, 0.f));
+    camera_->orthographic = true;
+    camera_->orthographicSize = 3.f;
+
+    const auto root = std::filesystem::path(GW_TEST_BINARY_DIR) / "sprite-assets";
+    std::filesystem::create_directories(root / "sprites");
+    Bitmap halves(64, 4);  // red on the left, green on the right
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 64; ++x) {
+            uint8_t* p = halves.pixel(x, y);
+            p[0] = x < 32 ? 255 : 0, p[1] = x < 32 ? 0 : 255, p[2] = 0, p[3] = 255;
+        }
+    std::string error;
+    ASSERT_TRUE(savePng(root / "sprites" / "halves.png", halves, error)) << error;
+    const auto oldRoot = Assets::root();
+    Assets::setRoot(root);
+
+    // A piece at x = 1 whose picture spans x -2..2: it shows the green half, cut to a triangle.
+    GameObject* piece = engine_.createObject("piece");
+    piece->transform().setPosition({1.f, 0.f, 0.f});
+    piece->addComponent<SortingGroup>()->sortingOrder = 5;
+    auto* bg = engine_.createObject("bg", &piece->transform())->addComponent<SpriteRenderer>();
+    bg->sprite.path = "sprites/halves.png";
+    bg->size = {4.f, 2.f};
+    bg->offset = {-1.f, 0.f};
+    bg->outline = {{-0.9f, -0.9f}, {0.9f, -0.9f}, {-0.9f, 0.9f}};
+    // A flat white square made later but in a lower group, half under the triangle.
+    GameObject* under = engine_.createObject("under");
+    under->transform().setPosition({0.3f, 0.5f, 0.f});
+    under->addComponent<SortingGroup>()->sortingOrder = 1;
+    engine_.createObject("face", &under->transform())->addComponent<SpriteRenderer>()->size = {
+        0.8f, 0.8f};
+
+    const Bitmap shot = frame();
+    const Rgb green{0, 255, 0}, white{255, 255, 255};
+    EXPECT_EQ(at(shot, {0.6f, -0.5f, 0.f}), green);              // inside the triangle
+    EXPECT_EQ(at(shot, {0.3f, 0.3f, 0.f}), green);               // inside it and over the white
+    EXPECT_EQ(at(shot, {1.7f, 0.7f, 0.f}), rgbOf(kBackground));  // in its square, beyond the cut
+    EXPECT_EQ(at(shot, {0.6f, 0.8f, 0.f}), white);               // beyond the cut, the white
+    piece->getComponent<SortingGroup>()->sortingOrder = 0;
+    EXPECT_EQ(at(frame(), {0.3f, 0.3f, 0.f}), white);
+    EXPECT_EQ(renderer_->stats().drawCalls, 2);
+    Assets::setRoot(oldRoot);
 }
 
 }  // namespace

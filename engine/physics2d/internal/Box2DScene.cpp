@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Triangulate.h"
 #include "engine/physics2d/Collider2D.h"
-#include "engine/physics2d/internal/Triangulate.h"
 
 namespace gw::physics2d_detail {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/physics2d/internal/Triangulate.h"
+#include "engine/core/Triangulate.h"
 
-namespace gw::physics2d_detail {
+namespace gw {
 namespace {
 
 float area(const std::array<Vec2, 3>& t) {
@@ -41,4 +41,4 @@ TEST(TriangulateTest, OutlinesOfEitherWindingBecomeCounterClockwiseTrianglesOfTh
 }
 
 }  // namespace
-}  // namespace gw::physics2d_detail
+}  // namespace gw

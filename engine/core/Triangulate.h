@@ -5,7 +5,7 @@
 
 #include "engine/core/Math.h"
 
-namespace gw::physics2d_detail {
+namespace gw {
 
 // Cuts a simple polygon (either winding, concave allowed) into triangles by ear clipping,
 // each wound counter-clockwise. Slivers thinner than `minArea` are dropped.
@@ -15,4 +15,4 @@ std::vector<std::array<Vec2, 3>> triangulate(const std::vector<Vec2>& polygon,
 // True when the polygon turns the same way at every corner.
 bool isConvex(const std::vector<Vec2>& polygon);
 
-}  // namespace gw::physics2d_detail
+}  // namespace gw

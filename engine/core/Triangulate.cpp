@@ -1,8 +1,8 @@
-#include "engine/physics2d/internal/Triangulate.h"
+#include "engine/core/Triangulate.h"
 
 #include <cmath>
 
-namespace gw::physics2d_detail {
+namespace gw {
 
 namespace {
 
@@ -73,4 +73,4 @@ std::vector<std::array<Vec2, 3>> triangulate(const std::vector<Vec2>& polygon, f
     return out;
 }
 
-}  // namespace gw::physics2d_detail
+}  // namespace gw

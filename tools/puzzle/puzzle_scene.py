@@ -1,0 +1,267 @@
+"""The puzzle scene (scene 4): the camera and the board, the eight levels and their finished
+pictures, the "out" strips around the screen, the HUD and the panels. make_puzzle.py writes it.
+
+UI sizes are in the canvas's 1920 x 1080 reference units."""
+
+YELLOW = [1, 0.78, 0.1, 1]
+WHITE = [1, 1, 1, 1]
+DARK = [0.1, 0.1, 0.1, 1]
+FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
+
+# Per level: seconds to solve it and the coins it pays; the later levels have more pieces,
+# less time for each and pay more.
+LEVEL_TIMES = [240, 250, 260, 270, 280, 290, 300, 300]
+LEVEL_REWARDS = [100, 150, 200, 250, 300, 350, 400, 500]
+
+
+def rect(**fields):
+    return {"type": "RectTransform", "fields": fields}
+
+
+def text(name, value, size, at, box, color=WHITE, ident=None, extra=()):
+    obj = {"name": name,
+           "components": [rect(anchoredPosition=at, sizeDelta=box),
+                          {"type": "Text", "fields": {"text": value, "fontSize": size,
+                                                      "alignment": "MiddleCenter",
+                                                      "color": color}}] + list(extra)}
+    if ident:
+        obj["id"] = ident
+    return obj
+
+
+def button(name, label, at, box, target, component, method, argument=None, keys=None,
+           ident=None, anchors=None, font=44):
+    call = {"target": target, "component": component, "method": method}
+    if argument is not None:
+        call["argument"] = argument
+    placing = dict(anchoredPosition=at, sizeDelta=box)
+    if anchors:
+        placing.update(anchorMin=anchors, anchorMax=anchors)
+    components = [rect(**placing), {"type": "Image", "fields": {"sprite": "sprites/ui/button.png"}},
+                  {"type": "Button"}, {"type": "PersistentCall", "fields": call}]
+    if keys:
+        components.append({"type": "KeyBinding", "fields": {"keys": keys}})
+    obj = {"name": name, "components": components, "children": [
+        {"name": "label", "components": [
+            rect(**FULL),
+            {"type": "Text", "fields": {"text": label, "fontSize": font,
+                                        "alignment": "MiddleCenter", "color": DARK}}]}]}
+    if ident:
+        obj["id"] = ident
+    return obj
+
+
+def panel(name, ident, backdrop, children, components=()):
+    """A full-screen panel, hidden at start; its backdrop takes every press under it."""
+    return {"name": name, "id": ident, "active": False,
+            "components": [rect(**FULL), {"type": "Image", "fields": {"color": backdrop}}] +
+            list(components),
+            "children": children}
+
+
+def window(box, at=(0, 0)):
+    return {"name": "window", "components": [
+        rect(anchoredPosition=list(at), sizeDelta=box),
+        {"type": "Image", "fields": {"sprite": "sprites/ui/panel.png"}}]}
+
+
+def pop_in():
+    return {"type": "TweenAnimation", "fields": {
+        "tweenType": "scale", "endValue": [1.35, 1.35, 1], "duration": 0.45, "ease": "outBack",
+        "from": True, "autoPlay": False}}
+
+
+def hud():
+    return {"name": "hud", "components": [rect(**FULL)], "children": [
+        {"name": "timer", "components": [
+            rect(anchorMin=[0, 1], anchorMax=[0, 1], anchoredPosition=[200, -70],
+                 sizeDelta=[320, 100]),
+            {"type": "Image", "fields": {"sprite": "sprites/ui/panel.png"}}],
+         "children": [text("timerText", "00:00", 60, [0, 0], [300, 90], YELLOW,
+                           ident="timerText")]},
+        button("pauseBtn", "II", [-90, -70], [120, 110], "@manager", "puzzleUImanager",
+               "pauseBtnFunc", keys=["escape", "p"], anchors=[1, 1], font=56),
+    ]}
+
+
+def congrats_panel():
+    return {"name": "congratsPanel", "id": "congratsPanel", "active": False,
+            "components": [rect(**FULL)],
+            "children": [
+                {"name": "blackImg", "id": "blackImg", "components": [
+                    rect(anchoredPosition=[0, 400], sizeDelta=[1150, 200]),
+                    {"type": "Image", "fields": {"color": [0, 0, 0, 0.6]}}]},
+                text("title", "WELL DONE!", 130, [0, 400], [1400, 200], YELLOW)]}
+
+
+def finish_panel():
+    # The window stands on the right, so the finished picture on the left stays in view.
+    x = 470
+    double = button("twoXCoinBtn", "2X COINS", [x, -60], [560, 120], "@manager",
+                    "puzzleUImanager", "twoXCoinsFunc", ident="twoXCoinBtn")
+    extra = panel("twoXrewardPanel", "twoXrewardPanel", [0, 0, 0, 0.55], [
+        text("caption", "EXTRA COINS", 70, [x, 90], [900, 110], YELLOW),
+        text("moreCoinsText", "0", 110, [x, -40], [600, 140], ident="moreCoinsText")])
+    return panel("finishPanel", "finishPanel", [0, 0, 0, 0.25], [
+        window([840, 820], (x, 0)),
+        text("title", "PUZZLE COMPLETE", 70, [x, 320], [800, 110], YELLOW),
+        text("rewardCaption", "REWARD", 44, [x - 190, 190], [360, 80]),
+        text("levelrewardsText", "0", 60, [x + 190, 190], [320, 90], YELLOW,
+             ident="levelrewardsText", extra=[pop_in()]),
+        text("totalCaption", "TOTAL COINS", 44, [x - 190, 80], [360, 80]),
+        text("totalcoinstext", "0", 60, [x + 190, 80], [320, 90], YELLOW,
+             ident="totalcoinstext", extra=[pop_in()]),
+        double,
+        button("homeBtn", "HOME", [x - 260, -260], [240, 110], "@finishpanel", "finishpanel",
+               "homeBtn", font=38),
+        button("restartBtn", "RESTART", [x, -260], [240, 110], "@finishpanel", "finishpanel",
+               "restartBtn", font=38),
+        button("nextBtn", "NEXT", [x + 260, -260], [240, 110], "@finishpanel", "finishpanel",
+               "nextBtn", keys=["return"], font=38),
+        extra,
+    ], components=[{"type": "finishpanel", "id": "finishpanel"}])
+
+
+def lose_panel():
+    return panel("losePanel", "losePanel", [0.45, 0, 0, 0.6], [
+        text("title", "TIME IS UP", 130, [0, 0], [1400, 200])])
+
+
+def fail_panel():
+    return panel("failPanel", "failPanel", [0, 0, 0, 0.6], [
+        window([1100, 700]),
+        text("title", "LEVEL FAILED", 80, [0, 220], [1400, 130], YELLOW),
+        text("hint", "The time ran out before the picture was done.", 46, [0, 70], [1000, 90]),
+        button("homeBtn", "HOME", [-220, -180], [320, 120], "@failpanel", "failpanel", "homeBtn"),
+        button("restartBtn", "RESTART", [220, -180], [320, 120], "@failpanel", "failpanel",
+               "restartBtn", keys=["return"]),
+    ], components=[{"type": "failpanel", "id": "failpanel"}])
+
+
+def pause_panel():
+    return panel("pausePanel", "pausePanel", [0, 0, 0, 0.6], [
+        window([1100, 800]),
+        text("title", "PAUSED", 80, [0, 290], [1400, 130], YELLOW),
+        button("resumeBtn", "RESUME", [0, 120], [460, 130], "@pausepanel", "pausepanel",
+               "resumeBtnFunc", keys=["escape", "p"], font=52),
+        button("restartBtn", "RESTART", [-230, -60], [320, 120], "@pausepanel", "pausepanel",
+               "restartBtnFunc"),
+        button("homeBtn", "HOME", [230, -60], [320, 120], "@pausepanel", "pausepanel",
+               "homeBtnfunc"),
+        button("freeCoinsBtn", "FREE 500 COINS", [0, -240], [560, 120], "@manager",
+               "puzzleUImanager", "freeCoinsBtn", font=40),
+        text("keysText", "KEYS  pause / resume Esc P   next / restart Enter", 30, [0, -470],
+             [1860, 100]),
+    ], components=[{"type": "pausepanel", "id": "pausepanel"}])
+
+
+def reward_dialog():
+    return {"name": "rewardDialog", "id": "rewardDialog", "active": False, "components": [
+        rect(**FULL), {"type": "Image", "fields": {"color": [0, 0, 0, 0.6]}},
+        {"type": "RewardAdWait", "fields": {"counterText": "@rewardCounterText",
+                                            "loadFailedText": "@rewardLoadFailed",
+                                            "crossButton": "@rewardCrossBtn"}}],
+            "children": [
+                window([1000, 560]),
+                text("title", "Your ad starts in", 52, [0, 170], [900, 100]),
+                text("counterText", "5", 120, [0, 10], [300, 160], YELLOW,
+                     ident="rewardCounterText"),
+                dict(text("loadFailedText", "The ad could not be loaded. Try again later.", 40,
+                          [0, -150], [900, 90], ident="rewardLoadFailed"), active=False),
+                dict(button("crossBtn", "X", [440, 220], [100, 100], "@rewardDialog",
+                            "RewardAdWait", "CancelDialog", ident="rewardCrossBtn"),
+                     active=False),
+            ]}
+
+
+def loading_panel():
+    return panel("loadingPanel", "loadingPanel", [0.06, 0.07, 0.09, 1], [
+        text("title", "LOADING...", 80, [0, 80], [1400, 130], YELLOW),
+        {"name": "loadingBar", "id": "loadingBar", "components": [
+            rect(anchoredPosition=[0, -80], sizeDelta=[1200, 50]),
+            {"type": "Image", "fields": {"color": [0.25, 0.25, 0.3, 1]}},
+            {"type": "Slider", "fields": {"interactable": False, "minValue": 0, "maxValue": 1,
+                                          "wholeNumbers": False, "value": 0,
+                                          "fillRect": "@loadingBarFill"}}],
+         "children": [{"name": "fillArea", "components": [rect(**FULL)], "children": [
+             {"name": "fill", "id": "loadingBarFill", "components": [
+                 rect(**FULL),
+                 {"type": "Image", "fields": {"color": [0.96, 0.7, 0.08, 1],
+                                              "raycastTarget": False}}]}]}]}])
+
+
+def canvas():
+    return {"name": "Canvas", "id": "canvas", "components": [
+        rect(**FULL),
+        {"type": "Canvas", "fields": {"referenceResolution": [1920, 1080],
+                                      "matchWidthOrHeight": 0.5}}],
+            "children": [hud(), congrats_panel(), finish_panel(), lose_panel(), fail_panel(),
+                         pause_panel(), reward_dialog(), loading_panel()]}
+
+
+def out_strips():
+    """Beyond each edge of the screen: a piece dragged against one goes back."""
+    strips = [("right", [11.2, 0], [3.2, 16]), ("left", [-11.2, 0], [3.2, 16]),
+              ("top", [0, 7.0], [26, 3.2]), ("bottom", [0, -7.0], [26, 3.2])]
+    return {"name": "Outside", "children": [
+        {"name": name, "tag": "out", "transform": {"position": at + [0]},
+         "components": [{"type": "BoxCollider2D", "fields": {"size": size}}]}
+        for name, at, size in strips]}
+
+
+def finished_picture(level, picture, centre, size):
+    w, h = size
+    return {"name": str(level), "id": "finished%d" % level, "active": False,
+            "transform": {"position": [centre[0], centre[1], 0]},
+            "components": [{"type": "SpriteRenderer", "fields": {
+                "color": "#1b222c", "size": [w + 0.3, h + 0.3], "sortingOrder": -200}}],
+            "children": [{"name": "picture", "components": [
+                {"type": "SpriteRenderer", "fields": {"sprite": picture, "size": [w, h],
+                                                      "sortingOrder": -199}}]}]}
+
+
+def scene(level_count, picture_path, centre, size):
+    levels = [{"prefab": "prefabs/puzzle/Level%d.json" % k, "id": "level%d" % k, "active": False}
+              for k in range(level_count)]
+    manager = {"type": "puzzleUImanager", "id": "manager", "fields": {
+        "blackImg": "@blackImg", "canvas": "@canvas", "levelNum": 0, "timeReward": 0,
+        "time": LEVEL_TIMES[0], "rewardad": "@rewardDialog", "gamePlayMusic": "@music",
+        "puzzleOkSound": "@okSound", "congratsPanel": "@congratsPanel",
+        "finishPanel": "@finishPanel", "losePanel": "@losePanel", "failPanel": "@failPanel",
+        "pausePanel": "@pausePanel", "loadingPanel": "@loadingPanel",
+        "twoXrewardPanel": "@twoXrewardPanel", "loadingBar": "@loadingBar",
+        "twoXCoinBtn": "@twoXCoinBtn", "timerText": "@timerText",
+        "levelrewardsText": "@levelrewardsText", "moreCoinsText": "@moreCoinsText",
+        "totalcoinstext": "@totalcoinstext",
+        "levels": ["@level%d" % k for k in range(level_count)],
+        "levelSprites": ["@finished%d" % k for k in range(level_count)],
+        "levelRewards": LEVEL_REWARDS, "isTime": True, "levelTimes": LEVEL_TIMES}}
+    return {"objects": [
+        {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
+         "components": [{"type": "Camera", "fields": {
+             "clearFlags": "solidColor", "backgroundColor": "#34495e", "orthographic": True,
+             "orthographicSize": 5.4, "nearClipPlane": 0.3, "farClipPlane": 50}}]},
+        {"name": "Music", "id": "music", "components": [
+            {"type": "AudioSource", "fields": {"clip": "sounds/music.wav", "loop": True,
+                                               "playOnAwake": True}}]},
+        {"name": "PuzzleOkSound", "id": "okSound", "components": [
+            {"type": "AudioSource", "fields": {"clip": "sounds/snap.wav",
+                                               "playOnAwake": False}}]},
+        {"name": "Puzzle", "components": [
+            manager,
+            {"type": "PuzzleDrag", "fields": {"orderInLayer": 100, "HintObj": "@hint"}}]},
+        # The hint marker waits out of view; its pulse runs while it shows a place.
+        {"name": "HintObj", "id": "hint", "transform": {"position": [0, 15, 0]},
+         "components": [
+             {"type": "SpriteRenderer", "fields": {"sprite": "sprites/puzzle/hint.png",
+                                                   "color": [1, 0.85, 0.2, 1],
+                                                   "size": [1.5, 1.5], "sortingOrder": 10000}},
+             {"type": "TweenAnimation", "fields": {
+                 "tweenType": "scale", "endValue": [1.3, 1.3, 1], "duration": 0.4,
+                 "ease": "inOutSine", "loops": -1, "loopType": "yoyo", "autoPlay": False}}]},
+        {"name": "Levels", "children": levels},
+        {"name": "FinishedPictures", "children": [
+            finished_picture(k, picture_path(k), centre, size) for k in range(level_count)]},
+        out_strips(),
+        canvas(),
+    ]}
