@@ -1,5 +1,6 @@
 #include "engine/render/GpuMesh.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace gw {
@@ -28,6 +29,16 @@ GpuMesh::GpuMesh(const MeshData& data) : indexCount_(static_cast<GLsizei>(data.i
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
     glBindVertexArray(0);
+    if (data.vertices.empty()) return;
+    // The centre of the box around the vertices, and the farthest vertex from it.
+    Vec3 lo = data.vertices.front().position, hi = lo;
+    for (const MeshVertex& v : data.vertices) {
+        lo = glm::min(lo, v.position);
+        hi = glm::max(hi, v.position);
+    }
+    boundsCentre_ = (lo + hi) * 0.5f;
+    for (const MeshVertex& v : data.vertices)
+        boundsRadius_ = std::max(boundsRadius_, glm::distance(v.position, boundsCentre_));
 }
 
 GpuMesh::~GpuMesh() {

@@ -16,10 +16,15 @@ public:
 
     void draw() const;
     size_t triangleCount() const { return indexCount_ / 3; }
+    // A sphere around every vertex, in the mesh's own space: what view culling tests.
+    const Vec3& boundsCentre() const { return boundsCentre_; }
+    float boundsRadius() const { return boundsRadius_; }
 
 private:
     GLuint vao_ = 0, vbo_ = 0, ebo_ = 0;
     GLsizei indexCount_ = 0;
+    Vec3 boundsCentre_{0.f};
+    float boundsRadius_ = 0.f;
 };
 
 }  // namespace gw

@@ -13,6 +13,7 @@
 #include "engine/graphics/Light.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/graphics/Terrain.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/Gl.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/Shaders.h"
@@ -207,7 +208,14 @@ void Renderer::gather(Engine& engine, const Vec3& eye) {
     const auto stale = [this](const auto& e) { return e.second.lastFrame != frame_; };
     std::erase_if(terrains_, stale);
     std::erase_if(spriteMeshes_, stale);
-    for (DrawItem& item : items_) item.distance = glm::distance(Vec3(item.model[3]), eye);
+    for (DrawItem& item : items_) {
+        item.distance = glm::distance(Vec3(item.model[3]), eye);
+        item.centre = Vec3(item.model * Vec4(item.mesh->boundsCentre(), 1.f));
+        const float stretch = std::max({glm::length(Vec3(item.model[0])),
+                                        glm::length(Vec3(item.model[1])),
+                                        glm::length(Vec3(item.model[2]))});
+        item.radius = item.mesh->boundsRadius() * stretch;
+    }
 }
 
 Renderer::Lighting Renderer::lighting(Engine& engine, const RenderView& view) const {
@@ -253,8 +261,11 @@ void Renderer::drawShadows(const Lighting& light) {
     glPolygonOffset(2.f, 4.f);
     depth_->use();
     depth_->set("uLightViewProjection", light.viewProjection);
+    // Only casters inside the sun's box can reach the map.
+    const Frustum sunBox(light.viewProjection);
     for (const DrawItem& item : items_) {
         if (!item.castShadows || item.color.a < 1.f) continue;
+        if (!sunBox.mayContain(item.centre, item.radius)) continue;
         depth_->set("uModel", item.model);
         item.mesh->draw();
         stats_.shadowCasters++;
@@ -267,8 +278,11 @@ void Renderer::drawSky(Engine& engine, const Mat4& viewProjection) {
     const RenderSettings* settings = firstActive<RenderSettings>(engine);
     const RenderSettings fallback;
     const RenderSettings& s = settings ? *settings : fallback;
-    glDisable(GL_DEPTH_TEST);
+    // At the far plane: it passes where the depth buffer still holds the cleared far value.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
     sky_->use();
     sky_->set("uInverseViewProjection", glm::inverse(viewProjection));
     sky_->set("uSkyColor", rgb(s.skyColor));
@@ -276,11 +290,31 @@ void Renderer::drawSky(Engine& engine, const Mat4& viewProjection) {
     glBindVertexArray(emptyVertexArray_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDepthMask(GL_TRUE);
-    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
 }
 
-void Renderer::drawScene(Engine& engine, const RenderView& view, const Mat4& viewProjection,
-                         const Lighting& light) {
+// The items the view can see: opaque ones nearest first, so that hidden surfaces fail the
+// depth test before they are shaded; see-through ones farthest first, over what is behind them.
+void Renderer::sortVisible(const Mat4& viewProjection) {
+    const Frustum frustum(viewProjection);
+    opaque_.clear();
+    blended_.clear();
+    for (const DrawItem& item : items_) {
+        if (!frustum.mayContain(item.centre, item.radius)) {
+            stats_.culled++;
+            continue;
+        }
+        (item.color.a >= 1.f ? opaque_ : blended_).push_back(&item);
+    }
+    std::sort(opaque_.begin(), opaque_.end(),
+              [](const DrawItem* a, const DrawItem* b) { return a->distance < b->distance; });
+    std::sort(blended_.begin(), blended_.end(),
+              [](const DrawItem* a, const DrawItem* b) { return a->distance > b->distance; });
+}
+
+void Renderer::useLitProgram(Engine& engine, const RenderView& view, const Mat4& viewProjection,
+                             const Lighting& light) {
     const RenderSettings* settings = firstActive<RenderSettings>(engine);
     lit_->use();
     lit_->set("uViewProjection", viewProjection);
@@ -300,29 +334,26 @@ void Renderer::drawScene(Engine& engine, const RenderView& view, const Mat4& vie
     lit_->set("uUnlit", 0);
     shadowMap_->bindTexture(kShadowUnit);
     glActiveTexture(GL_TEXTURE0);
+}
 
-    // Opaque first; then see-through surfaces from the farthest in, over what is behind them.
-    const auto firstBlended = std::stable_partition(
-        items_.begin(), items_.end(), [](const DrawItem& i) { return i.color.a >= 1.f; });
-    std::sort(firstBlended, items_.end(),
-              [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
-    for (const DrawItem& item : items_) {
-        const bool blended = item.color.a < 1.f;
+void Renderer::drawItems(const std::vector<const DrawItem*>& items, const Lighting& light) {
+    for (const DrawItem* item : items) {
+        const bool blended = item->color.a < 1.f;
         if (blended) {
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
         }
-        lit_->set("uModel", item.model);
-        lit_->set("uNormalMatrix", glm::inverseTranspose(glm::mat3(item.model)));
-        lit_->set("uColor", Vec4(item.color.r, item.color.g, item.color.b, item.color.a));
-        lit_->set("uTextured", item.texture ? 1 : 0);
-        if (item.texture) glBindTexture(GL_TEXTURE_2D, item.texture);
-        lit_->set("uUvScale", item.uvScale);
-        lit_->set("uShadows", light.shadows && item.receiveShadows ? 1 : 0);
-        item.mesh->draw();
+        lit_->set("uModel", item->model);
+        lit_->set("uNormalMatrix", glm::inverseTranspose(glm::mat3(item->model)));
+        lit_->set("uColor", Vec4(item->color.r, item->color.g, item->color.b, item->color.a));
+        lit_->set("uTextured", item->texture ? 1 : 0);
+        if (item->texture) glBindTexture(GL_TEXTURE_2D, item->texture);
+        lit_->set("uUvScale", item->uvScale);
+        lit_->set("uShadows", light.shadows && item->receiveShadows ? 1 : 0);
+        item->mesh->draw();
         stats_.drawCalls++;
-        stats_.triangles += item.mesh->triangleCount();
+        stats_.triangles += item->mesh->triangleCount();
     }
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
@@ -368,11 +399,10 @@ void Renderer::beginFrame(int width, int height) {
     height_ = std::max(height, 1);
 }
 
-void Renderer::clear(Engine& engine, const RenderView& view, const Mat4& viewProjection) {
+void Renderer::clear(const RenderView& view) {
     switch (view.clear) {
-        case ViewClear::Sky:
+        case ViewClear::Sky:  // the sky itself is drawn after the opaque objects
             glClear(GL_DEPTH_BUFFER_BIT);
-            drawSky(engine, viewProjection);
             break;
         case ViewClear::SolidColor:
             glClearColor(view.background.r, view.background.g, view.background.b, 1.f);
@@ -394,7 +424,7 @@ void Renderer::drawView(Engine& engine, const RenderView& view) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width_, height_);
     const Mat4 viewProjection = view.projection * view.view;
-    clear(engine, view, viewProjection);
+    clear(view);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
@@ -402,7 +432,14 @@ void Renderer::drawView(Engine& engine, const RenderView& view) {
     // Views keep the world's left-handed axes (see RenderView), so outward faces wind
     // clockwise on screen.
     glFrontFace(GL_CW);
-    drawScene(engine, view, viewProjection, light);
+    sortVisible(viewProjection);
+    useLitProgram(engine, view, viewProjection, light);
+    drawItems(opaque_, light);
+    if (view.clear == ViewClear::Sky) {
+        drawSky(engine, viewProjection);
+        lit_->use();
+    }
+    drawItems(blended_, light);
     drawSprites(viewProjection);
     glBindVertexArray(0);
 }

@@ -28,6 +28,7 @@ struct RenderStats {
     int drawCalls = 0;
     int shadowCasters = 0;
     size_t triangles = 0;
+    int culled = 0;  // left out of the view (each view counts its own)
 };
 
 // Draws a scene with OpenGL 3.3 core: the mesh renderers and terrain patches of every active
@@ -59,7 +60,9 @@ private:
         Vec2 uvScale{1.f};
         bool castShadows = true;
         bool receiveShadows = true;
-        float distance = 0.f;  // from the eye, for blending back to front
+        float distance = 0.f;  // from the eye: opaque front to back, blended back to front
+        Vec3 centre{0.f};      // a world-space sphere around the mesh, for culling
+        float radius = 0.f;
     };
     struct Lighting {
         Vec3 toLight{0.f, 1.f, 0.f};
@@ -99,10 +102,12 @@ private:
     void drawShadows(const Lighting& light);
     void beginFrame(int width, int height);
     void drawView(Engine& engine, const RenderView& view);
-    void clear(Engine& engine, const RenderView& view, const Mat4& viewProjection);
+    void clear(const RenderView& view);
     void drawSky(Engine& engine, const Mat4& viewProjection);
-    void drawScene(Engine& engine, const RenderView& view, const Mat4& viewProjection,
-                   const Lighting& light);
+    void sortVisible(const Mat4& viewProjection);
+    void useLitProgram(Engine& engine, const RenderView& view, const Mat4& viewProjection,
+                       const Lighting& light);
+    void drawItems(const std::vector<const DrawItem*>& items, const Lighting& light);
     void drawSprites(const Mat4& viewProjection);
 
     std::unique_ptr<ShaderProgram> lit_, depth_, sky_;
@@ -118,6 +123,7 @@ private:
     TextureCache spriteTextures_{TextureCache::Wrap::ClampToEdge};
     std::vector<DrawItem> items_;
     std::vector<SpriteItem> sprites_;
+    std::vector<const DrawItem*> opaque_, blended_;  // this view's visible items, in draw order
     std::vector<ParticleSystem::Particle> particles_;  // reused by addParticles each frame
     uint64_t frame_ = 0;
     int width_ = 0, height_ = 0;

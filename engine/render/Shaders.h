@@ -55,7 +55,9 @@ uniform int uUnlit;  // sprites: the texture and tint as they are, no light or f
 // (each already blends 2x2 texels) soften the edge at a quarter of a 3x3 kernel's cost.
 float sunlight(vec3 n) {
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
-    if (p.z >= 1.0) return 1.0;
+    // Beyond the map's square nothing is shadowed: no samples to take there.
+    if (p.z >= 1.0 || any(lessThan(p.xy, vec2(0.0))) || any(greaterThan(p.xy, vec2(1.0))))
+        return 1.0;
     float bias = max(0.002 * (1.0 - dot(n, uToLight)), 0.0005);
     float d = 0.5 * uShadowTexel;
     float z = p.z - bias;
@@ -102,12 +104,14 @@ inline constexpr const char* kDepthFragment = R"(#version 330 core
 void main() {}
 )";
 
-// The sky: one triangle over the whole screen, coloured by how far each view ray points up.
+// The sky: one triangle over the whole screen at the far plane, coloured by how far each view
+// ray points up. Drawn after the opaque objects with the depth test, it shades only the pixels
+// they leave uncovered.
 inline constexpr const char* kSkyVertex = R"(#version 330 core
 out vec2 vNdc;
 void main() {
     vNdc = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    gl_Position = vec4(vNdc, 0.0, 1.0);
+    gl_Position = vec4(vNdc, 1.0, 1.0);
 }
 )";
 

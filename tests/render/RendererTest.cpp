@@ -173,6 +173,26 @@ TEST_F(RendererTest, ACameraClearingToTheSkyPaintsTheGradientBetweenHorizonAndSk
     EXPECT_TRUE(top.b >= horizon.b && top.b <= sky.b) << top;
 }
 
+// The sky is drawn after the opaque objects, where they left the far depth: it must not paint
+// over them. A box behind the camera is left out of the view (culled), not drawn.
+TEST_F(RendererTest, TheSkyFillsOnlyWhatObjectsLeaveAndUnseenObjectsAreNotDrawn) {
+    auto* settings = engine_.createObject("RenderSettings")->addComponent<RenderSettings>();
+    settings->skyColor = {0.1f, 0.2f, 0.9f, 1.f};
+    settings->horizonColor = {0.9f, 0.9f, 0.5f, 1.f};
+    camera_->clearFlags = CameraClear::Skybox;
+    shape("Behind", Primitive::Box, {1.f, 1.f, 1.f}, {0.1f, 0.1f, 0.9f, 1.f})
+        ->transform()
+        .setPosition({0.f, 6.f, -20.f});
+    const Bitmap shot = frame();
+    const Rgb box = at(shot, {0.f, 1.f, -1.f});
+    EXPECT_GT(box.r, 2 * box.g) << box;
+    EXPECT_GT(box.r, 2 * box.b) << box;
+    const Rgb top = topCentre(shot), sky = rgbOf(settings->skyColor);
+    EXPECT_TRUE(top.b >= rgbOf(settings->horizonColor).b && top.b <= sky.b) << top;
+    EXPECT_EQ(renderer_->stats().drawCalls, 2);
+    EXPECT_EQ(renderer_->stats().culled, 1);
+}
+
 TEST_F(RendererTest, FogTurnsDistantSurfacesIntoTheFogColour) {
     auto* settings = engine_.createObject("RenderSettings")->addComponent<RenderSettings>();
     settings->fog = true;
