@@ -27,6 +27,23 @@ int wrappedAlign(TextStyle::Align a) {
     return TTF_WRAPPED_ALIGN_LEFT;
 }
 
+// The smallest box holding every pixel with some ink (alpha) in an RGBA32 surface.
+void findInk(const SDL_Surface& rgba, TextImage& image) {
+    int left = rgba.w, right = -1, top = rgba.h, bottom = -1;
+    for (int y = 0; y < rgba.h; ++y) {
+        const auto* row =
+            static_cast<const uint8_t*>(rgba.pixels) + static_cast<size_t>(y) * rgba.pitch;
+        for (int x = 0; x < rgba.w; ++x)
+            if (row[x * 4 + 3] > 0) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    }
+    if (right < 0) return;
+    image.inkLeft = left, image.inkTop = top;
+    image.inkWidth = right - left + 1, image.inkHeight = bottom - top + 1;
+}
+
 bool blank(const std::string& text) {
     return std::all_of(text.begin(), text.end(),
                        [](char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; });
@@ -79,6 +96,7 @@ TextImage TextCache::render(const std::string& text, const TextStyle& style, TTF
     SDL_FreeSurface(set);
     if (!rgba) return {};
     TextImage image{0, rgba->w, rgba->h};
+    findInk(*rgba, image);
     glGenTextures(1, &image.texture);
     glBindTexture(GL_TEXTURE_2D, image.texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);

@@ -19,11 +19,14 @@ struct TextStyle {
     enum class Align { Left, Center, Right } align = Align::Left;  // lines inside the block
 };
 
-// A text set in white on a transparent texture, top row first (v = 0 is the top edge).
+// A text set in white on a transparent texture, top row first (v = 0 is the top edge). The
+// ink box is where the letters are inside it (a wrapped text's picture is as wide as its wrap
+// width, its letters aligned inside).
 struct TextImage {
     GLuint texture = 0;
     int width = 0;
     int height = 0;
+    int inkLeft = 0, inkTop = 0, inkWidth = 0, inkHeight = 0;
 };
 
 // Texts set with SDL_ttf, each string kept as one texture while frames keep asking for it:

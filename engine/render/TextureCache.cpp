@@ -38,28 +38,29 @@ TextureCache::~TextureCache() {
 }
 
 void TextureCache::clear() {
-    for (auto& [path, id] : textures_)
-        if (id) glDeleteTextures(1, &id);
+    for (auto& [path, t] : textures_)
+        if (t.id) glDeleteTextures(1, &t.id);
     textures_.clear();
 }
 
-GLuint TextureCache::get(const std::string& assetPath, const GameObject& user) {
-    if (assetPath.empty()) return 0;
+TextureCache::Texture TextureCache::texture(const std::string& assetPath, const GameObject& user) {
+    if (assetPath.empty()) return {};
     if (assetsGeneration_ != Assets::generation()) {
         clear();
         assetsGeneration_ = Assets::generation();
     }
     if (auto it = textures_.find(assetPath); it != textures_.end()) return it->second;
-    GLuint id = 0;
+    Texture t;
     Bitmap image;
     std::string error = Assets::checkPath(assetPath);
     if (error.empty() && loadPng(Assets::file(assetPath), image, error))
-        id = upload(image, wrap_ == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+        t = {upload(image, wrap_ == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE), image.width,
+             image.height};
     else
         Log::warning("render: texture '" + assetPath + "' of " + user.path() + ": " + error +
                      "; drawn in its flat colour");
-    textures_.emplace(assetPath, id);
-    return id;
+    textures_.emplace(assetPath, t);
+    return t;
 }
 
 }  // namespace gw

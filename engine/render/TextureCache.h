@@ -22,13 +22,21 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
+    struct Texture {
+        GLuint id = 0;
+        int width = 0, height = 0;
+    };
     // The texture for an asset path, or 0 when there is none. `user` is named in the message
     // when the file is bad.
-    GLuint get(const std::string& assetPath, const GameObject& user);
+    GLuint get(const std::string& assetPath, const GameObject& user) {
+        return texture(assetPath, user).id;
+    }
+    // The same with the picture's size in pixels.
+    Texture texture(const std::string& assetPath, const GameObject& user);
     void clear();
 
 private:
-    std::unordered_map<std::string, GLuint> textures_;
+    std::unordered_map<std::string, Texture> textures_;
     uint64_t assetsGeneration_ = 0;
     Wrap wrap_;
 };

@@ -1,5 +1,6 @@
 #include "engine/render/UiRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/assets/Assets.h"
@@ -7,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRaycaster.h"
@@ -64,6 +66,7 @@ Vec2 placeIn(const Rect& r, Vec2 size, Text::Alignment a) {
 UiRenderer::UiRenderer(UiPainter& painter, TextCache& texts) : painter_(painter), texts_(texts) {}
 
 void UiRenderer::draw(Engine& engine, int width, int height) {
+    drawn_.clear();
     painter_.begin(width, height);
     for (const Canvas* canvas : UiRaycaster::canvasesInDrawOrder(engine))
         drawTree(canvas->gameObject());
@@ -103,8 +106,60 @@ void UiRenderer::drawImage(const Image& image, const UiSpace& space, const Color
         r.width *= fill;
         uvHigh.x = fill;
     }
-    const GLuint texture = sprites_.get(image.sprite.path, image.gameObject());
-    painter_.quad(toScreen(space, r), color, texture, {0.f, 0.f}, uvHigh);
+    const TextureCache::Texture texture = sprites_.texture(image.sprite.path, image.gameObject());
+    record(UiDrawn::Kind::Image, image.gameObject(), toScreen(space, r), color.a);
+    if (image.imageType == Image::Type::Sliced && texture.id)
+        drawSliced(image, space, r, color, texture);
+    else
+        painter_.quad(toScreen(space, r), color, texture.id, {0.f, 0.f}, uvHigh);
+}
+
+namespace {
+// Where a sliced image's cells start and end along one axis, in local units and in texture
+// coordinates. When the middle cell is shorter on the screen than the sprite's middle is in
+// pixels, it shows the centre of that middle at one pixel per pixel: a squeezed middle would
+// make the filtering pick a blurred mipmap for the whole cell, smearing the frame's edge (the
+// middle of a sliced sprite is the same all along, so no detail is lost).
+struct SliceAxis {
+    float at[4];
+    float uv[4];
+};
+SliceAxis sliceAxis(float start, float length, float border, float pixelsPerUnit, int texels) {
+    constexpr float b = Image::kSpriteBorder;
+    SliceAxis a{{start, start + border, start + length - border, start + length},
+                {0.f, b, 1.f - b, 1.f}};
+    const float middlePixels = (length - 2.f * border) * pixelsPerUnit;
+    const float middleTexels = (1.f - 2.f * b) * static_cast<float>(texels);
+    if (texels > 0 && middlePixels < middleTexels) {
+        const float half = 0.5f * middlePixels / static_cast<float>(texels);
+        a.uv[1] = 0.5f - half, a.uv[2] = 0.5f + half;
+    }
+    return a;
+}
+}  // namespace
+
+void UiRenderer::drawSliced(const Image& image, const UiSpace& space, const Rect& r,
+                            const Color& color, const TextureCache::Texture& texture) {
+    const float border =
+        std::max(0.f, std::min({image.sliceBorder, r.width / 2.f, r.height / 2.f}));
+    const float scale = scaleOf(space);
+    const SliceAxis x = sliceAxis(r.x, r.width, border, scale, texture.width);
+    const SliceAxis y = sliceAxis(r.y, r.height, border, scale, texture.height);
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const Rect part{x.at[column], y.at[row], x.at[column + 1] - x.at[column],
+                            y.at[row + 1] - y.at[row]};
+            if (part.width <= 0.f || part.height <= 0.f) continue;
+            painter_.quad(toScreen(space, part), color, texture.id, {x.uv[column], y.uv[row]},
+                          {x.uv[column + 1], y.uv[row + 1]});
+        }
+}
+
+void UiRenderer::record(UiDrawn::Kind kind, const GameObject& object, const UiPainter::Corners& c,
+                        float alpha) {
+    Vec2 low = c[0], high = c[0];
+    for (const Vec2& p : c) low = glm::min(low, p), high = glm::max(high, p);
+    drawn_.push_back({kind, &object, {low.x, low.y, high.x - low.x, high.y - low.y}, alpha});
 }
 
 std::string UiRenderer::fontFile(const Text& text) {
@@ -134,6 +189,31 @@ void UiRenderer::drawText(const Text& text, const UiSpace& space, const Color& c
     // Whole pixels keep the glyphs sharp.
     const Vec2 snap = glm::round(c[0]) - c[0];
     for (Vec2& p : c) p += snap;
+    // The letters' box: from the picture's top-left corner (c[1]) across and down.
+    const Vec2 across = (c[2] - c[1]) / static_cast<float>(image->width);
+    const Vec2 down = (c[0] - c[1]) / static_cast<float>(image->height);
+    const Vec2 inkAt = c[1] + across * static_cast<float>(image->inkLeft) +
+                       down * static_cast<float>(image->inkTop);
+    const Vec2 inkAcross = across * static_cast<float>(image->inkWidth);
+    const Vec2 inkDown = down * static_cast<float>(image->inkHeight);
+    record(UiDrawn::Kind::Text, text.gameObject(),
+           {inkAt + inkDown, inkAt, inkAt + inkAcross, inkAt + inkAcross + inkDown}, color.a);
+    if (const Outline* outline = text.gameObject().getComponent<Outline>();
+        outline && outline->isActiveAndEnabled()) {
+        Color shade = outline->effectColor;
+        shade.a *= color.a;
+        // Whole pixels, at least one, so the outline shows at any scale.
+        const Vec2 reach =
+            glm::max(glm::round(glm::abs(outline->effectDistance) * scale), Vec2(1.f));
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (dx == 0 && dy == 0) continue;
+                UiPainter::Corners moved = c;
+                for (Vec2& p : moved)
+                    p += Vec2(static_cast<float>(dx), static_cast<float>(dy)) * reach;
+                painter_.quad(moved, shade, image->texture, {0.f, 1.f}, {1.f, 0.f});
+            }
+    }
     painter_.quad(c, color, image->texture, {0.f, 1.f}, {1.f, 0.f});
 }
 

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/render/TextCache.h"
 #include "engine/render/TextureCache.h"
@@ -12,8 +13,19 @@ namespace gw {
 class Engine;
 class GameObject;
 class Image;
+class Outline;
 class Text;
 struct UiSpace;
+
+// One image or text the last draw painted, where it lies on the screen (the bounds of its
+// corners, in window pixels from the bottom-left). A text's rectangle is that of its letters
+// as they were set, which may run past its RectTransform when the text does not fit.
+struct UiDrawn {
+    enum class Kind { Image, Text } kind;
+    const GameObject* object;
+    Rect screen;
+    float alpha;  // of the colour it was drawn in
+};
 
 // Draws the UI of engine/ui over the 3D picture, in the order its hit testing sees it: root
 // canvases by sort order (equal orders in creation order), and inside a canvas each object
@@ -22,6 +34,8 @@ struct UiSpace;
 // the part its fill amount gives; texts are set with SDL_ttf at the canvas's scale. A control's
 // own graphic looks pressed while a pointer or a key holds it, and greyed out while it is not
 // interactable. Panels, slider fills and handles, letterbox bars and fades are plain images.
+// Sliced images draw as nine quads; a text with an Outline draws its letters eight times in
+// the outline's colour first.
 class UiRenderer {
 public:
     UiRenderer(UiPainter& painter, TextCache& texts);
@@ -30,6 +44,8 @@ public:
     void draw(Engine& engine, int width, int height);
     // Quads painted by the last draw.
     int quads() const { return quads_; }
+    // What the last draw painted, in drawing order (layout tests read it).
+    const std::vector<UiDrawn>& drawn() const { return drawn_; }
 
     // How a control's graphic is tinted (the usual button colour transition).
     static constexpr float kPressedShade = 0.784f;
@@ -39,7 +55,11 @@ private:
     void drawTree(const GameObject& object);
     void drawGraphics(const GameObject& object);
     void drawImage(const Image& image, const UiSpace& space, const Color& color);
+    void drawSliced(const Image& image, const UiSpace& space, const Rect& r, const Color& color,
+                    const TextureCache::Texture& texture);
     void drawText(const Text& text, const UiSpace& space, const Color& color);
+    void record(UiDrawn::Kind kind, const GameObject& object, const UiPainter::Corners& c,
+                float alpha);
     std::string fontFile(const Text& text);
 
     UiPainter& painter_;
@@ -47,6 +67,7 @@ private:
     TextureCache sprites_{TextureCache::Wrap::ClampToEdge};
     std::set<std::string> badFonts_;  // named once each
     int quads_ = 0;
+    std::vector<UiDrawn> drawn_;
 };
 
 }  // namespace gw

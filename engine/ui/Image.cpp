@@ -7,14 +7,14 @@ namespace gw {
 GW_COMPONENT(Image);
 
 namespace {
-const EnumNames kTypeNames{{"Simple", "Filled"}};
+const EnumNames kTypeNames{{"Simple", "Filled", "Sliced"}};
 }
 
 void Image::fields(Fields& f) {
     Graphic::fields(f);
     f.asset("sprite", sprite, AssetKind::Sprite);
     f.enumeration("type", imageType, kTypeNames);
-    f("fillAmount", fillAmount_);
+    f("fillAmount", fillAmount_)("sliceBorder", sliceBorder);
 }
 
 float Image::fillAmount() const {

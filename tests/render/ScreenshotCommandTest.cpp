@@ -97,7 +97,7 @@ TEST(ScreenshotCommandTest, TheGameReachesTheMenuAndDrawsItsPanels) {
                            std::abs(play[2] - background[2]);
     EXPECT_GT(difference, 120);
     // Every panel row of buttons differs from the background somewhere along it.
-    for (int y : {330, 560, 655}) {
+    for (int y : {330, 487, 670}) {
         int differing = 0;
         for (int x = 0; x < image.width; x += 4) {
             const uint8_t* p = image.pixel(x, y);

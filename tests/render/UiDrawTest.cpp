@@ -1,5 +1,6 @@
 #include "DesktopFixture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiInput.h"
 #include "engine/ui/UiRaycaster.h"
@@ -77,6 +78,47 @@ TEST_F(UiDrawTest, AControlLooksPressedWhileHeldAndFadedWhileNotInteractable) {
     EXPECT_EQ(released, normal);
     EXPECT_LT(disabled.brightness(), normal.brightness() * 9 / 10);
     EXPECT_NE(disabled, held);  // see-through: the background shows in it
+}
+
+// The game's white rounded sprite (its corners rounded over a quarter of its size), large:
+// sliced, the corners keep the size the image gives them and the edges run straight between
+// them; stretched, the rounding grows with the image.
+TEST_F(UiDrawTest, ASlicedImageKeepsItsCornersAtTheirSizeHoweverLargeItIs) {
+    Image* sliced = image("sliced", nullptr, 20, 60, 280, 240, kWhiteish);
+    Image* stretched = image("stretched", nullptr, 340, 60, 280, 240, kWhiteish);
+    sliced->sprite.path = stretched->sprite.path = "sprites/ui/rounded.png";
+    sliced->imageType = Image::Type::Sliced;
+    sliced->sliceBorder = 16;
+    const Bitmap shot = frame();
+    for (const auto& [x0, isSliced] : {std::pair{20.f, true}, std::pair{340.f, false}}) {
+        SCOPED_TRACE(isSliced ? "sliced" : "stretched");
+        EXPECT_EQ(at(shot, {x0 + 1, 61}), rgbOf(kBackground));   // the rounded-off corner
+        EXPECT_EQ(at(shot, {x0 + 140, 180}), rgbOf(kWhiteish));  // the middle
+        EXPECT_EQ(at(shot, {x0 + 4, 180}), rgbOf(kWhiteish));    // inside the left edge
+        // Two borders along the bottom edge: straight by now only when sliced.
+        EXPECT_EQ(at(shot, {x0 + 32, 61}) == rgbOf(kWhiteish), isSliced);
+    }
+}
+
+TEST_F(UiDrawTest, AnOutlinedTextIsRimmedInTheOutlineColour) {
+    auto dark = [](const Rgb& c) { return c.brightness() < 90; };
+    Image* panel = image("panel", nullptr, 40, 40, 560, 140, kRed);
+    for (bool outlined : {false, true}) {
+        GameObject* label = createUiObject(engine_, "label", &panel->gameObject());
+        auto* rt = label->getComponent<RectTransform>();
+        rt->anchorMin = Vec2(0.f), rt->anchorMax = Vec2(1.f), rt->sizeDelta = Vec2(0.f);
+        auto* text = label->addComponent<Text>();
+        text->text = "SNOW";
+        text->fontSize = 60;
+        text->alignment = Text::Alignment::MiddleCenter;
+        if (outlined) label->addComponent<Outline>()->effectColor = {0.f, 0.f, 0.f, 1.f};
+        const int rim = count(frame(), {40, 40, 560, 140}, dark);
+        if (outlined)
+            EXPECT_GT(rim, 200);
+        else
+            EXPECT_EQ(rim, 0);
+        engine_.destroyImmediate(label);
+    }
 }
 
 }  // namespace
