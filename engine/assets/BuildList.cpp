@@ -53,6 +53,11 @@ std::vector<BuildList::Scene> BuildList::read(LoadErrors& errors) {
             doc.fault(list ? list : &root, "", "scenes", "the scene list is {\"scenes\": [...]}"));
         return {};
     }
+    if (list->size() == 0) {
+        errors.add(doc.fault(list, "", "scenes",
+                             "the scene list is empty; the game starts its first scene"));
+        return {};
+    }
     std::vector<Scene> scenes(list->size());
     bool ok = true;
     for (size_t i = 0; i < list->size(); ++i)

@@ -34,34 +34,33 @@ std::string nameOf(const std::string& file) {
     return n;
 }
 
-bool readFields(const JsonDocument& doc, const JsonValue& fields, Resource& r, LoadErrors& errors) {
-    const std::string& type = r.type().name;
-    if (!fields.isObject()) {
-        errors.add(
-            doc.fault(&fields, "", "fields", "\"fields\" is an object {\"name\": value, ...}"));
-        return false;
-    }
-    struct Collect final : Fields {
-        std::vector<FieldInfo> out;
-        void visit(const FieldInfo& f) override { out.push_back(f); }
-    } collect;
-    r.fields(collect);
+struct Collect final : Fields {
+    std::vector<FieldInfo> out;
+    void visit(const FieldInfo& f) override { out.push_back(f); }
+};
+
+bool readMembers(const JsonDocument& doc, const JsonValue& object,
+                 const std::vector<FieldInfo>& info, LoadErrors& errors, const std::string& label,
+                 const std::string& prefix, bool nested) {
     bool ok = true;
     std::vector<RefRequest> refs;
-    for (const JsonValue& value : fields) {
-        const std::string label = type + "." + std::string(value.key());
-        const auto info =
-            std::find_if(collect.out.begin(), collect.out.end(),
-                         [&value](const FieldInfo& f) { return f.name == value.key(); });
+    for (const JsonValue& value : object) {
+        const std::string name = prefix + std::string(value.key());
+        if (nested && value.isObject()) {
+            ok = readMembers(doc, value, info, errors, label, name + ".", nested) && ok;
+            continue;
+        }
+        const auto field = std::find_if(info.begin(), info.end(),
+                                        [&name](const FieldInfo& f) { return f.name == name; });
         FieldFault bad;
-        if (info == collect.out.end()) {
-            errors.add(doc.fault(&value, "", label, "no such field"));
+        if (field == info.end()) {
+            errors.add(doc.fault(&value, "", label + name, "no such field"));
             ok = false;
-        } else if (!FieldReader::read(*info, value, refs, bad)) {
-            errors.add(doc.fault(bad.where, "", label + bad.element, bad.message));
+        } else if (!FieldReader::read(*field, value, refs, bad)) {
+            errors.add(doc.fault(bad.where, "", label + name + bad.element, bad.message));
             ok = false;
         } else if (!refs.empty()) {
-            errors.add(doc.fault(refs.front().where, "", label,
+            errors.add(doc.fault(refs.front().where, "", label + name,
                                  "a resource holds no references to scene objects"));
             refs.clear();
             ok = false;
@@ -71,6 +70,13 @@ bool readFields(const JsonDocument& doc, const JsonValue& fields, Resource& r, L
 }
 
 }  // namespace
+
+bool Resources::readFields(const JsonDocument& doc, const JsonValue& fields, Resource& r,
+                           LoadErrors& errors, const std::string& label, bool nested) {
+    Collect collect;
+    r.fields(collect);
+    return readMembers(doc, fields, collect.out, errors, label, "", nested);
+}
 
 std::unique_ptr<Resource> Resources::parse(std::string file, std::string text, LoadErrors& errors) {
     JsonDocument doc(std::move(file), std::move(text));
@@ -101,8 +107,13 @@ std::unique_ptr<Resource> Resources::build(const JsonDocument& doc, LoadErrors& 
     }
     std::unique_ptr<Resource> r = info->create();
     r->name_ = nameOf(doc.file());
-    if (const JsonValue* f = root.find("fields"); f && !readFields(doc, *f, *r, errors))
+    const JsonValue* f = root.find("fields");
+    if (!f) return r;
+    if (!f->isObject()) {
+        errors.add(doc.fault(f, "", "fields", "\"fields\" is an object {\"name\": value, ...}"));
         return nullptr;
+    }
+    if (!readFields(doc, *f, *r, errors, r->type().name + ".", false)) return nullptr;
     return r;
 }
 

@@ -10,6 +10,7 @@
 namespace gw {
 
 class JsonDocument;
+class JsonValue;
 
 // Resource files by name: Resources::load<GameSetting>("FieldsAndProperites") reads
 // resources/FieldsAndProperites.json once and hands out the same object after that.
@@ -33,6 +34,11 @@ public:
     static std::unique_ptr<Resource> parse(std::string file, std::string text, LoadErrors& errors);
     // The resource a parsed resource file describes.
     static std::unique_ptr<Resource> build(const JsonDocument& document, LoadErrors& errors);
+    // Reads the members of the JSON object `fields` (an object) into the resource's declared
+    // fields; each fault names `label` followed by the field. With `nested`, an object groups
+    // fields under its name: {"ids": {"banner": "x"}} sets the field "ids.banner".
+    static bool readFields(const JsonDocument& document, const JsonValue& fields, Resource& r,
+                           LoadErrors& errors, const std::string& label, bool nested);
 
     // Forgets every resource read (a changed asset root does so by itself).
     static void clearCache();

@@ -1,10 +1,25 @@
 #include "engine/assets/ValidationContext.h"
 
+#include <charconv>
+
 #include "engine/core/Engine.h"
 
 namespace gw {
 
 namespace {
+// The member `name` of a fields object, a dotted name reaching into nested objects when the
+// object has no member of the whole name.
+const JsonValue* memberAt(const JsonValue* at, std::string_view name) {
+    while (at && at->isObject()) {
+        if (const JsonValue* whole = at->find(name)) return whole;
+        const size_t dot = name.find('.');
+        if (dot == std::string_view::npos) return nullptr;
+        at = at->find(name.substr(0, dot));
+        name.remove_prefix(dot + 1);
+    }
+    return nullptr;
+}
+
 GameObject* findBelow(const GameObject& under, std::string_view name) {
     for (Transform* c : under.transform().children()) {
         if (c->gameObject().name() == name) return &c->gameObject();
@@ -15,17 +30,34 @@ GameObject* findBelow(const GameObject& under, std::string_view name) {
 }  // namespace
 
 void ValidationContext::enter(std::string file, const JsonValue* source, std::string objectPath,
-                              std::string owner) {
+                              std::string owner, const JsonValue* fieldValues) {
     file_ = std::move(file);
     source_ = source;
     objectPath_ = std::move(objectPath);
     owner_ = std::move(owner);
+    fieldValues_ = fieldValues;
+}
+
+int ValidationContext::lineOf(std::string_view field) const {
+    const size_t open = field.find('[');
+    const JsonValue* value = memberAt(fieldValues_, field.substr(0, open));
+    if (!value) return 0;
+    if (open == std::string_view::npos) return value->line();
+    size_t index = 0;
+    const std::string_view digits = field.substr(open + 1);
+    std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    return value->isArray() && index < value->size() ? (*value)[index].line() : value->line();
 }
 
 void ValidationContext::fault(std::string_view field, std::string_view message) {
     std::string label = owner_;
-    if (!field.empty()) label.append(".").append(field);
-    faults_.add({file_, source_ ? source_->line() : 0, objectPath_, label, std::string(message)});
+    if (!field.empty()) {
+        if (!label.empty()) label.append(".");
+        label.append(field);
+    }
+    int line = field.empty() ? 0 : lineOf(field);
+    if (line == 0 && source_) line = source_->line();
+    faults_.add({file_, line, objectPath_, label, std::string(message)});
 }
 
 bool ValidationContext::requireEntries(std::string_view field, size_t entries, size_t count) {
@@ -43,14 +75,14 @@ GameObject* ValidationContext::requireDescendant(const GameObject& under, std::s
 }
 
 GameObject* ValidationContext::requireNamed(std::string_view name, std::string_view field) {
-    for (const auto& o : world_.objects())
+    for (const auto& o : world_->objects())
         if (o->isLive() && o->name() == name) return o.get();
     fault(field, "no object is called \"" + std::string(name) + "\"");
     return nullptr;
 }
 
 GameObject* ValidationContext::requireTagged(std::string_view tag, std::string_view field) {
-    for (const auto& o : world_.objects())
+    for (const auto& o : world_->objects())
         if (o->isLive() && o->tag() == tag) return o.get();
     fault(field, "no object is tagged \"" + std::string(tag) + "\"");
     return nullptr;

@@ -15,20 +15,28 @@ class GameObject;
 // scene or prefab file into an engine of its own (nothing wakes), then runs the rules of every
 // component; a rule looks at the built objects and reports faults, which come out located like
 // load faults: file, line of the component's entry, object path, "Type.field".
+//
+// A config's rules (engine/assets/Config.h) run without a world: the config file is all they
+// check, and each fault names the line of the field's own value.
 class ValidationContext {
 public:
-    ValidationContext(Engine& world, LoadErrors& faults) : world_(world), faults_(faults) {}
+    ValidationContext(Engine& world, LoadErrors& faults) : world_(&world), faults_(faults) {}
+    explicit ValidationContext(LoadErrors& faults) : faults_(faults) {}
 
-    // Set by the validator before the rules of each component or resource run.
-    void enter(std::string file, const JsonValue* source, std::string objectPath,
-               std::string owner);
+    // Set by the validator before the rules of each component or resource run. With
+    // `fieldValues` (the JSON object of the fields, nested objects holding dotted names), a
+    // fault about a field is located at the field's value.
+    void enter(std::string file, const JsonValue* source, std::string objectPath, std::string owner,
+               const JsonValue* fieldValues = nullptr);
 
-    // The engine holding the checked file's objects.
-    Engine& world() const { return world_; }
+    // The engine holding the checked file's objects; only the rules of scene and prefab files
+    // have one.
+    Engine& world() const { return *world_; }
     // The checked file's asset path ("scenes/construction.json").
     const std::string& file() const { return file_; }
 
     // A fault of the checked component about one of its fields ("" for the component itself).
+    // The label is "Owner.field", or the field alone where there is no owner (a config).
     void fault(std::string_view field, std::string_view message);
 
     // Generic rules; each reports its fault and says whether the rule held.
@@ -43,10 +51,14 @@ public:
     GameObject* requireTagged(std::string_view tag, std::string_view field);
 
 private:
-    Engine& world_;
+    // The line of a field's value in fieldValues_ ("ids.banner", "units[2]"), or 0.
+    int lineOf(std::string_view field) const;
+
+    Engine* world_ = nullptr;
     LoadErrors& faults_;
     std::string file_;
     const JsonValue* source_ = nullptr;
+    const JsonValue* fieldValues_ = nullptr;
     std::string objectPath_;
     std::string owner_;
 };

@@ -6,6 +6,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/BuildList.h"
+#include "engine/assets/Configs.h"
 #include "engine/assets/JsonDocument.h"
 #include "engine/assets/MediaChecks.h"
 #include "engine/assets/NodeBuilder.h"
@@ -120,6 +121,14 @@ ValidationReport validateAssets(const std::string& assetsDir) {
     for (const std::string& path : jsonFiles("resources")) {
         LoadErrors faults;
         checkResource(path, faults);
+        collect(faults, report);
+        report.files++;
+    }
+    // The configs the program reads; a folder without one runs on that config's defaults.
+    for (const Configs::Entry& config : Configs::all()) {
+        if (!Assets::exists(config.file)) continue;
+        LoadErrors faults;
+        Configs::read(config.file, faults);
         collect(faults, report);
         report.files++;
     }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace gw {
@@ -26,9 +27,19 @@ struct CallArgument {
 // A method of a component that scene files may wire to a button, a hold control or a slider,
 // by name: the scene editor's "call this on click" made data.
 struct MethodInfo {
+    using Invoke = std::function<void(Component&, const CallArgument&)>;
+    using Check = std::function<std::string(const std::string&)>;
+
+    MethodInfo() = default;
+    MethodInfo(std::string n, ArgKind a, Invoke i, Check c = nullptr)
+        : name(std::move(n)), arg(a), invoke(std::move(i)), checkArgument(std::move(c)) {}
+
     std::string name;
     ArgKind arg = ArgKind::None;
-    std::function<void(Component&, const CallArgument&)> invoke;
+    Invoke invoke;
+    // A text argument's rule beyond its kind ("" or what is wrong), which the validator runs on
+    // every wired call: the link names of the build's settings, say. Calls are not refused by it.
+    Check checkArgument;
 };
 
 // The visitor a component's methods() declaration talks to:
@@ -62,9 +73,10 @@ public:
         return *this;
     }
     template <class C>
-    Methods& operator()(const char* name, void (C::*m)(const std::string&)) {
+    Methods& operator()(const char* name, void (C::*m)(const std::string&),
+                        MethodInfo::Check check = nullptr) {
         add({name, ArgKind::String,
-             [m](Component& c, const CallArgument& a) { (cast<C>(c).*m)(a.s); }});
+             [m](Component& c, const CallArgument& a) { (cast<C>(c).*m)(a.s); }, std::move(check)});
         return *this;
     }
 

@@ -1,10 +1,7 @@
 #include "engine/services/ServiceSettings.h"
 
 #include <charconv>
-#include <fstream>
 #include <functional>
-#include <iterator>
-#include <nlohmann/json.hpp>
 #include <optional>
 
 namespace gw {
@@ -35,6 +32,31 @@ namespace {
 
 // ---- values
 
+// A setting's value with what the file said it is (Any: the command line, which writes every
+// value as text).
+struct Value {
+    std::string_view text;
+    SettingKind kind = SettingKind::Any;
+
+    bool is(SettingKind wanted) const { return kind == SettingKind::Any || kind == wanted; }
+    // How a fault names the value: as written on the command line, or as the file's kind.
+    std::string shown() const {
+        switch (kind) {
+            case SettingKind::Number:
+                return "the number " + std::string(text);
+            case SettingKind::Bool:
+                return std::string(text);
+            case SettingKind::List:
+                return "a list";
+            case SettingKind::Text:
+                return "the text '" + std::string(text) + "'";
+            case SettingKind::Any:
+                break;
+        }
+        return "'" + std::string(text) + "'";
+    }
+};
+
 std::optional<double> number(std::string_view text) {
     double v = 0;
     const char* end = text.data() + text.size();
@@ -43,37 +65,50 @@ std::optional<double> number(std::string_view text) {
     return v;
 }
 
-std::string parseProbability(std::string_view text, float& out) {
-    auto v = number(text);
-    if (!v || *v < 0 || *v > 1)
-        return "wants a probability from 0 to 1, not '" + std::string(text) + "'";
+std::string parseProbability(const Value& value, float& out) {
+    auto v = value.is(SettingKind::Number) ? number(value.text) : std::nullopt;
+    if (!v || *v < 0 || *v > 1) return "wants a probability from 0 to 1, not " + value.shown();
     out = static_cast<float>(*v);
     return "";
 }
 
-std::string parseSeconds(std::string_view text, double& out) {
-    auto v = number(text);
-    if (!v || *v < 0) return "wants seconds (0 or more), not '" + std::string(text) + "'";
+std::string parseSeconds(const Value& value, double& out) {
+    auto v = value.is(SettingKind::Number) ? number(value.text) : std::nullopt;
+    if (!v || *v < 0) return "wants seconds (0 or more), not " + value.shown();
     out = *v;
     return "";
 }
 
-std::string parseBool(std::string_view text, bool& out) {
-    if (text == "true" || text == "1") return out = true, "";
-    if (text == "false" || text == "0") return out = false, "";
-    return "wants true or false, not '" + std::string(text) + "'";
+std::string parseBool(const Value& value, bool& out) {
+    if (value.is(SettingKind::Bool)) {
+        if (value.text == "true" || value.text == "1") return out = true, "";
+        if (value.text == "false" || value.text == "0") return out = false, "";
+    }
+    return "wants true or false, not " + value.shown();
+}
+
+std::string parseText(const Value& value, std::string& out) {
+    if (!value.is(SettingKind::Text)) return "wants a text, not " + value.shown();
+    out = std::string(value.text);
+    return "";
 }
 
 template <class E>
-std::string parseName(std::string_view text, E& out,
+std::string parseName(const Value& value, E& out,
                       std::initializer_list<std::pair<const char*, E>> names) {
     std::string known;
-    for (const auto& [name, value] : names) {
-        if (text == name) return out = value, "";
+    for (const auto& [name, e] : names) {
+        if (value.is(SettingKind::Text) && value.text == name) return out = e, "";
         if (!known.empty()) known += ", ";
         known += name;
     }
-    return "wants one of " + known + ", not '" + std::string(text) + "'";
+    return "wants one of " + known + ", not " + value.shown();
+}
+
+// A list is written as texts joined by '|' (a file may give a list of texts instead).
+std::string checkList(const Value& value) {
+    if (value.is(SettingKind::Text) || value.is(SettingKind::List)) return "";
+    return "wants a list of texts, not " + value.shown();
 }
 
 std::vector<std::string> splitList(std::string_view text) {
@@ -92,24 +127,23 @@ std::vector<std::string> splitList(std::string_view text) {
 
 // ---- the ad network's keys
 
-using FormatField = std::function<std::string(FormatBehaviour&, std::string_view)>;
+using FormatField = std::function<std::string(FormatBehaviour&, const Value&)>;
 
 const std::map<std::string, FormatField, std::less<>>& formatFields() {
     static const std::map<std::string, FormatField, std::less<>> fields{
-        {"fill",
-         [](FormatBehaviour& b, std::string_view v) { return parseProbability(v, b.fill); }},
+        {"fill", [](FormatBehaviour& b, const Value& v) { return parseProbability(v, b.fill); }},
         {"latency",
-         [](FormatBehaviour& b, std::string_view v) {
+         [](FormatBehaviour& b, const Value& v) {
              std::string e = parseSeconds(v, b.latencyMin);
              b.latencyMax = b.latencyMin;
              return e;
          }},
         {"latency_min",
-         [](FormatBehaviour& b, std::string_view v) { return parseSeconds(v, b.latencyMin); }},
+         [](FormatBehaviour& b, const Value& v) { return parseSeconds(v, b.latencyMin); }},
         {"latency_max",
-         [](FormatBehaviour& b, std::string_view v) { return parseSeconds(v, b.latencyMax); }},
+         [](FormatBehaviour& b, const Value& v) { return parseSeconds(v, b.latencyMax); }},
         {"error",
-         [](FormatBehaviour& b, std::string_view v) {
+         [](FormatBehaviour& b, const Value& v) {
              return parseName<int>(v, b.error,
                                    {{"no_fill", AdError::NoFill},
                                     {"network", AdError::Network},
@@ -118,20 +152,16 @@ const std::map<std::string, FormatField, std::less<>>& formatFields() {
                                     {"timeout", AdError::Timeout}});
          }},
         {"show_fail",
-         [](FormatBehaviour& b, std::string_view v) { return parseProbability(v, b.showFail); }},
-        {"watch",
-         [](FormatBehaviour& b, std::string_view v) { return parseProbability(v, b.watch); }},
-        {"length",
-         [](FormatBehaviour& b, std::string_view v) { return parseSeconds(v, b.length); }},
+         [](FormatBehaviour& b, const Value& v) { return parseProbability(v, b.showFail); }},
+        {"watch", [](FormatBehaviour& b, const Value& v) { return parseProbability(v, b.watch); }},
+        {"length", [](FormatBehaviour& b, const Value& v) { return parseSeconds(v, b.length); }},
         {"close_after",
-         [](FormatBehaviour& b, std::string_view v) { return parseSeconds(v, b.closeAfter); }},
-        {"click",
-         [](FormatBehaviour& b, std::string_view v) { return parseProbability(v, b.click); }},
+         [](FormatBehaviour& b, const Value& v) { return parseSeconds(v, b.closeAfter); }},
+        {"click", [](FormatBehaviour& b, const Value& v) { return parseProbability(v, b.click); }},
         {"paid_micros",
-         [](FormatBehaviour& b, std::string_view v) {
-             auto n = number(v);
-             if (!n || *n < 0)
-                 return "wants a whole number of micros, not '" + std::string(v) + "'";
+         [](FormatBehaviour& b, const Value& v) {
+             auto n = v.is(SettingKind::Number) ? number(v.text) : std::nullopt;
+             if (!n || *n < 0) return "wants a whole number of micros, not " + v.shown();
              b.paidMicros = static_cast<int64_t>(*n);
              return std::string();
          }},
@@ -145,7 +175,7 @@ std::optional<AdFormat> formatNamed(std::string_view name) {
     return std::nullopt;
 }
 
-std::string applyFormatKey(AdNetworkSettings& ads, std::string_view key, std::string_view value,
+std::string applyFormatKey(AdNetworkSettings& ads, std::string_view key, const Value& value,
                            bool& matched) {
     const size_t dot = key.find('.');
     std::optional<AdFormat> format;
@@ -164,9 +194,10 @@ std::string applyFormatKey(AdNetworkSettings& ads, std::string_view key, std::st
     return "";
 }
 
-std::string applyAdapters(AdNetworkSettings& ads, std::string_view value) {
+std::string applyAdapters(AdNetworkSettings& ads, const Value& value) {
+    if (std::string e = checkList(value); !e.empty()) return e;
     std::vector<AdapterSetting> adapters;
-    for (const std::string& part : splitList(value)) {
+    for (const std::string& part : splitList(value.text)) {
         const size_t colon = part.find(':');
         AdapterSetting a{part.substr(0, colon), true};
         if (colon != std::string::npos) {
@@ -183,9 +214,10 @@ std::string applyAdapters(AdNetworkSettings& ads, std::string_view value) {
     return "";
 }
 
-std::string applyUnits(AdNetworkSettings& ads, std::string_view kindName, std::string_view value) {
+std::string applyUnits(AdNetworkSettings& ads, std::string_view kindName, const Value& value) {
+    if (std::string e = checkList(value); !e.empty()) return e;
     UnitKind kind{};
-    std::string e = parseName<UnitKind>(kindName, kind,
+    std::string e = parseName<UnitKind>(Value{kindName}, kind,
                                         {{"banner", UnitKind::Banner},
                                          {"interstitial", UnitKind::Interstitial},
                                          {"rewarded", UnitKind::Rewarded},
@@ -193,21 +225,21 @@ std::string applyUnits(AdNetworkSettings& ads, std::string_view kindName, std::s
                                          {"app_open", UnitKind::AppOpen}});
     if (!e.empty()) return "names no unit kind: " + e;
     std::erase_if(ads.units, [kind](const auto& u) { return u.second == kind; });
-    for (const std::string& id : splitList(value)) ads.units[id] = kind;
+    for (const std::string& id : splitList(value.text)) ads.units[id] = kind;
     return "";
 }
 
-std::string applyAdKey(AdNetworkSettings& ads, std::string_view key, std::string_view value,
+std::string applyAdKey(AdNetworkSettings& ads, std::string_view key, const Value& value,
                        bool& matched) {
     matched = true;
     if (key == "currency") {
-        if (value.size() != 3)
-            return "wants a three-letter currency code, not '" + std::string(value) + "'";
-        ads.currency = std::string(value);
+        if (!value.is(SettingKind::Text) || value.text.size() != 3)
+            return "wants a three-letter currency code, not " + value.shown();
+        ads.currency = std::string(value.text);
         return "";
     }
     if (key == "init_latency") {
-        ads.initNever = value == "never";
+        ads.initNever = value.is(SettingKind::Text) && value.text == "never";
         return ads.initNever ? "" : parseSeconds(value, ads.initLatency);
     }
     if (key == "adapters") return applyAdapters(ads, value);
@@ -220,7 +252,7 @@ std::string applyAdKey(AdNetworkSettings& ads, std::string_view key, std::string
 
 // ---- consent and analytics
 
-std::string applyConsentKey(ConsentSettings& c, std::string_view key, std::string_view value,
+std::string applyConsentKey(ConsentSettings& c, std::string_view key, const Value& value,
                             bool& matched) {
     matched = true;
     if (key == "region")
@@ -232,16 +264,16 @@ std::string applyConsentKey(ConsentSettings& c, std::string_view key, std::strin
         return parseName<ConsentAnswer>(
             value, c.answer,
             {{"accept", ConsentAnswer::Accept}, {"reject", ConsentAnswer::Reject}});
-    if (key == "update_error") return c.updateError = std::string(value), "";
-    if (key == "form_error") return c.formError = std::string(value), "";
+    if (key == "update_error") return parseText(value, c.updateError);
+    if (key == "form_error") return parseText(value, c.formError);
     if (key == "latency") return parseSeconds(value, c.latency);
     if (key == "form_time") return parseSeconds(value, c.formTime);
-    if (key == "device_id") return c.deviceId = std::string(value), "";
+    if (key == "device_id") return parseText(value, c.deviceId);
     matched = false;
     return "";
 }
 
-std::string applyAnalyticsKey(AnalyticsSettings& a, std::string_view key, std::string_view value,
+std::string applyAnalyticsKey(AnalyticsSettings& a, std::string_view key, const Value& value,
                               bool& matched) {
     matched = true;
     if (key == "dependency")
@@ -271,50 +303,23 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
-// ---- the JSON file
-
-std::string flatten(const nlohmann::ordered_json& node, const std::string& key,
-                    std::vector<std::pair<std::string, std::string>>& out) {
-    if (node.is_object()) {
-        for (const auto& [name, child] : node.items())
-            if (std::string e = flatten(child, key.empty() ? name : key + "." + name, out);
-                !e.empty())
-                return e;
-        return "";
-    }
-    if (node.is_array()) {
-        std::string joined;
-        for (const auto& item : node) {
-            if (!item.is_string()) return "setting '" + key + "': a list holds texts only";
-            if (!joined.empty()) joined += '|';
-            joined += item.get<std::string>();
-        }
-        out.emplace_back(key, joined);
-        return "";
-    }
-    if (node.is_string())
-        out.emplace_back(key, node.get<std::string>());
-    else if (node.is_boolean())
-        out.emplace_back(key, node.get<bool>() ? "true" : "false");
-    else if (node.is_number())
-        out.emplace_back(key, node.dump());
-    else
-        return "setting '" + key + "': no value";
-    return "";
-}
-
 }  // namespace
 
-std::string applySetting(ServiceSettings& settings, std::string_view key, std::string_view value) {
-    bool matched = false;
-    std::string error;
+std::string applyTypedSetting(ServiceSettings& settings, std::string_view key,
+                              std::string_view text, SettingKind kind, bool& known) {
+    const Value value{text, kind};
+    known = false;
     if (key.starts_with("consent."))
-        error = applyConsentKey(settings.consent, key.substr(8), value, matched);
-    else if (key.starts_with("analytics."))
-        error = applyAnalyticsKey(settings.analytics, key.substr(10), value, matched);
-    else
-        error = applyAdKey(settings.ads, key, value, matched);
-    if (!matched) return "setting '" + std::string(key) + "': no such key";
+        return applyConsentKey(settings.consent, key.substr(8), value, known);
+    if (key.starts_with("analytics."))
+        return applyAnalyticsKey(settings.analytics, key.substr(10), value, known);
+    return applyAdKey(settings.ads, key, value, known);
+}
+
+std::string applySetting(ServiceSettings& settings, std::string_view key, std::string_view value) {
+    bool known = false;
+    const std::string error = applyTypedSetting(settings, key, value, SettingKind::Any, known);
+    if (!known) return "setting '" + std::string(key) + "': no such key";
     return error.empty() ? "" : "setting '" + std::string(key) + "' " + error;
 }
 
@@ -334,23 +339,6 @@ std::string applySettings(ServiceSettings& settings, std::string_view list) {
             !e.empty())
             return e;
     }
-    settings = std::move(next);
-    return "";
-}
-
-std::string loadSettingsFile(ServiceSettings& settings, const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return file.string() + ": cannot be read";
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    // In the order written, so a format's own block after the shared values overrides them.
-    const nlohmann::ordered_json root = nlohmann::ordered_json::parse(text, nullptr, false, true);
-    if (root.is_discarded() || !root.is_object()) return file.string() + ": not a JSON object";
-    std::vector<std::pair<std::string, std::string>> pairs;
-    if (std::string e = flatten(root, "", pairs); !e.empty()) return file.string() + ": " + e;
-    ServiceSettings next = settings;
-    for (const auto& [key, value] : pairs)
-        if (std::string e = applySetting(next, key, value); !e.empty())
-            return file.string() + ": " + e;
     settings = std::move(next);
     return "";
 }

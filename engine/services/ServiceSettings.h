@@ -107,9 +107,18 @@ struct ServiceSettings {
 std::string applySetting(ServiceSettings& settings, std::string_view key, std::string_view value);
 // "KEY=VALUE,KEY=VALUE". All or nothing: on an error nothing is changed.
 std::string applySettings(ServiceSettings& settings, std::string_view list);
-// A JSON file whose nested objects spell the same keys ({"rewarded": {"watch": 0.5}} is
-// rewarded.watch=0.5; a list of texts is the values joined by '|'), applied in the order
-// written. All or nothing.
+
+// What a file says a value is. The command line writes every value as text (Any); a file's
+// value must be of the kind its key wants: a number for probabilities, seconds and micros,
+// true or false, a text for names, a list of texts (or one text joined by '|') for lists.
+enum class SettingKind { Any, Number, Bool, Text, List };
+// One setting of a known kind: "" or what is wrong with the value (without the key); `known`
+// says whether the key exists.
+std::string applyTypedSetting(ServiceSettings& settings, std::string_view key,
+                              std::string_view text, SettingKind kind, bool& known);
+// The file config/adnetwork.json at `file` (ServiceSettingsFile reads it, for --validate
+// too), applied over `settings`. All or nothing: "" or the first fault, located by file,
+// line and key.
 std::string loadSettingsFile(ServiceSettings& settings, const std::filesystem::path& file);
 
 }  // namespace gw

@@ -80,7 +80,13 @@ std::string PersistentCall::check() const {
 }
 
 void PersistentCall::validate(ValidationContext& context) const {
-    if (std::string e = check(); !e.empty()) context.fault("method", e);
+    if (std::string e = check(); !e.empty()) {
+        context.fault("method", e);
+    } else if (const Resolved r = resolve(target.get(), component, method);
+               r.method.checkArgument && !passesValue(when, argument, r.method.arg)) {
+        if (std::string why = r.method.checkArgument(argument); !why.empty())
+            context.fault("argument", component + "." + method + ": " + why);
+    }
     const GameObject& self = gameObject();
     const bool hasSource = when == CallEvent::Click ? self.getComponent<Button>() != nullptr
                            : when == CallEvent::ValueChanged

@@ -5,7 +5,8 @@
 
 #include "game/ads/DataCountainer.h"
 
-// The ad layer's build settings, read from config/ads.json under the assets folder:
+// The ad layer's build settings, read from config/ads.json under the assets folder (the config
+// AdsConfigFile, which --validate checks too):
 //   {"debugBuild": false, "testDeviceId": "<32 hex digits>",
 //    "consentTestDeviceIds": ["<32 hex digits>", ...], "ids": {"bannerAdmobID": "...", ...}}
 // "ids" may name any of DataCountainer's twelve fields; the ones it leaves out keep the record's
@@ -25,6 +26,7 @@ struct AdsConfig {
     static void use(const AdsConfig& config);
     // Forgets settings given to use(), so the file counts again.
     static void useFile();
-    // Reads `text` (of `file`, for the messages) into `out`. "" or what is wrong, naming the key.
+    // Reads `text` (of `file`, for the messages) into `out`. "" or the first fault, located by
+    // file, line and key; `out` is left as it was then.
     static std::string parse(const std::string& file, const std::string& text, AdsConfig& out);
 };

@@ -1,38 +1,22 @@
 #include "game/boot/BuildSettings.h"
 
 #include <cctype>
-#include <cstdint>
-#include <nlohmann/json.hpp>
-#include <optional>
-#include <utility>
+#include <memory>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/ConfigSlot.h"
+#include "engine/assets/Configs.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "game/boot/BuildSettingsFile.h"
 
 namespace {
 
-struct Cache {
-    std::optional<BuildSettings> given;
-    std::optional<BuildSettings> fromFile;
-    uint64_t generation = 0;
-};
+using Slot = gw::ConfigSlot<BuildSettingsFile, &BuildSettingsFile::settings>;
 
-Cache& cache() {
-    static Cache c;
-    return c;
-}
-
-constexpr std::pair<const char*, std::string BuildSettings::*> kAddresses[] = {
-    {"privacyPolicyUrl", &BuildSettings::privacyPolicyUrl},
-    {"moreGamesUrl", &BuildSettings::moreGamesUrl},
-    {"storeUrl", &BuildSettings::storeUrl},
-};
-
-std::string* addressField(BuildSettings& s, std::string_view key) {
-    for (const auto& [name, member] : kAddresses)
-        if (key == name) return &(s.*member);
-    return nullptr;
+Slot& slot() {
+    static Slot s;
+    return s;
 }
 
 std::string lower(std::string_view s) {
@@ -60,42 +44,19 @@ std::string BuildSettings::checkAddress(std::string_view address) {
 
 std::string BuildSettings::parse(const std::string& file, const std::string& text,
                                  BuildSettings& out) {
-    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false, true);
-    if (root.is_discarded() || !root.is_object()) return file + ": not a JSON object";
-    BuildSettings next;
-    for (const auto& [key, value] : root.items()) {
-        std::string* field = addressField(next, key);
-        if (!field) return file + ": \"" + key + "\" is not a setting of the build";
-        if (!value.is_string()) return file + ": \"" + key + "\" is not a text";
-        *field = value.get<std::string>();
-        if (std::string why = checkAddress(*field); !why.empty())
-            return file + ": \"" + key + "\": " + why;
-    }
-    out = std::move(next);
-    return "";
+    return Slot::parse(file, text, out);
 }
 
 const BuildSettings& BuildSettings::current() {
-    Cache& c = cache();
-    if (c.given) return *c.given;
-    if (c.fromFile && c.generation == gw::Assets::generation()) return *c.fromFile;
-    c.generation = gw::Assets::generation();
-    c.fromFile = BuildSettings{};
-    std::string text, error;
-    if (!gw::Assets::readText(kAssetPath, text, error))
-        gw::Log::error(std::string(kAssetPath) + ": " + error + "; no web page can be opened");
-    else if (error = parse(gw::Assets::file(kAssetPath).string(), text, *c.fromFile);
-             !error.empty())
-        gw::Log::error(error + "; no web page can be opened");
-    return *c.fromFile;
+    return slot().current("no web page can be opened");
 }
 
 void BuildSettings::use(const BuildSettings& settings) {
-    cache().given = settings;
+    slot().use(settings);
 }
 
 void BuildSettings::useFile() {
-    cache().given.reset();
+    slot().useFile();
 }
 
 std::string BuildSettings::addressFor(std::string_view link) const {
@@ -105,6 +66,23 @@ std::string BuildSettings::addressFor(std::string_view link) const {
         if (link == name || link == address) return address;
     }
     return "";
+}
+
+std::string BuildSettings::checkLink(const std::string& link) {
+    gw::LoadErrors errors;
+    const std::unique_ptr<BuildSettingsFile> file = gw::Configs::read<BuildSettingsFile>(errors);
+    // A faulty file is reported on its own; its links are not guessed at.
+    if (!file && gw::Assets::exists(kAssetPath)) return "";
+    const BuildSettings settings = file ? file->settings : BuildSettings{};
+    if (!settings.addressFor(link).empty()) return "";
+    std::string keys;
+    for (const auto& [name, member] : kAddresses) {
+        if ((settings.*member).empty()) continue;
+        keys += keys.empty() ? "" : ", ";
+        keys += name;
+    }
+    return "\"" + link + "\" is no address of " + kAssetPath + " (it has " +
+           (keys.empty() ? std::string("none") : keys) + ")";
 }
 
 bool BuildSettings::openLink(std::string_view link) {

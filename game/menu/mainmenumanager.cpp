@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/RewardAdWait.h"
 #include "game/ads/TavreloSDK.h"
+#include "game/boot/BuildSettings.h"
 #include "game/menu/MenuActions.h"
 #include "game/services/EventCatalogue.h"
 #include "game/services/FirebaseManager.h"
@@ -73,8 +74,8 @@ void mainmenumanager::methods(gw::Methods& m) {
     m("noExitBtnFunc", &M::noExitBtnFunc);
     m("rateusBtnfunc", &M::rateusBtnfunc);
     m("rateBtnFunc", &M::rateBtnFunc);
-    m("privacyBtnFunc", &M::privacyBtnFunc);
-    m("moregamesBtnFunc", &M::moregamesBtnFunc);
+    m("privacyBtnFunc", &M::privacyBtnFunc, BuildSettings::checkLink);
+    m("moregamesBtnFunc", &M::moregamesBtnFunc, BuildSettings::checkLink);
     m("shopBtn", &M::shopBtn);
     m("addCoinsBtnfunc", &M::addCoinsBtnfunc);
     m("addebbugerFunc", &M::addebbugerFunc);

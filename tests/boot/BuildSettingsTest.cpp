@@ -28,17 +28,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Parse{R"({"storeUrl": "https://shop.example/app", "moreGamesUrl": "http://x.example"})",
               ""},
-        Parse{"[1, 2]", "build.json: not a JSON object"},
-        Parse{R"({"storeURL": "https://shop.example"})",
-              "build.json: \"storeURL\" is not a setting of the build"},
-        Parse{R"({"storeUrl": 3})", "build.json: \"storeUrl\" is not a text"},
+        Parse{"[1, 2]", "build.json:1: a config file is an object {\"key\": value, ...}"},
+        Parse{R"({"storeURL": "https://shop.example"})", "build.json:1: storeURL: no such field"},
+        Parse{R"({"storeUrl": 3})", "build.json:1: storeUrl: expected a string, got the number 3"},
         Parse{R"({"privacyPolicyUrl": "file:///etc/passwd"})",
-              "build.json: \"privacyPolicyUrl\": \"file:///etc/passwd\" is not an http or https "
+              "build.json:1: privacyPolicyUrl: \"file:///etc/passwd\" is not an http or https "
               "address"},
         Parse{R"({"moreGamesUrl": "https://"})",
-              "build.json: \"moreGamesUrl\": \"https://\" names no host"},
+              "build.json:1: moreGamesUrl: \"https://\" names no host"},
         Parse{R"({"moreGamesUrl": "https://a.example/x y"})",
-              "build.json: \"moreGamesUrl\": \"https://a.example/x y\" holds a blank or a control "
+              "build.json:1: moreGamesUrl: \"https://a.example/x y\" holds a blank or a control "
               "character"}));
 
 class OpenLinkTest : public ::testing::Test {

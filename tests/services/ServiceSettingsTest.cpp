@@ -113,7 +113,7 @@ TEST(ServiceSettingsTest, AFileWithAnUnknownKeyNamesTheFileAndTheKey) {
     std::fclose(f);
     const std::string error = loadSettingsFile(s, file);
     EXPECT_NE(error.find("bad-adnetwork.json"), std::string::npos) << error;
-    EXPECT_NE(error.find("'rewarded.wacth'"), std::string::npos) << error;
+    EXPECT_NE(error.find(":1: rewarded.wacth: no such key"), std::string::npos) << error;
     EXPECT_EQ(s.ads.of(AdFormat::Banner).fill, 1.f);
 }
 
