@@ -5,7 +5,15 @@
 
 namespace gw {
 
-GpuMesh::GpuMesh(const MeshData& data) : indexCount_(static_cast<GLsizei>(data.indices.size())) {
+namespace {
+uint64_t nextSerial() {
+    static uint64_t counter = 0;
+    return ++counter;
+}
+}  // namespace
+
+GpuMesh::GpuMesh(const MeshData& data)
+    : indexCount_(static_cast<GLsizei>(data.indices.size())), serial_(nextSerial()) {
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ebo_);

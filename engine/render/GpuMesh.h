@@ -19,12 +19,16 @@ public:
     // A sphere around every vertex, in the mesh's own space: what view culling tests.
     const Vec3& boundsCentre() const { return boundsCentre_; }
     float boundsRadius() const { return boundsRadius_; }
+    // Different for every mesh ever made, so a mesh made where a freed one was is not taken
+    // for it.
+    uint64_t serial() const { return serial_; }
 
 private:
     GLuint vao_ = 0, vbo_ = 0, ebo_ = 0;
     GLsizei indexCount_ = 0;
     Vec3 boundsCentre_{0.f};
     float boundsRadius_ = 0.f;
+    uint64_t serial_ = 0;
 };
 
 }  // namespace gw

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <functional>
 #include <glm/gtc/matrix_inverse.hpp>
@@ -76,12 +77,23 @@ const T* firstActive(Engine& engine) {
     return nullptr;
 }
 
+// The source with "#define NAME" after its #version line.
+std::string withDefine(const char* source, const char* name) {
+    std::string s = source;
+    s.insert(s.find('\n') + 1, std::string("#define ") + name + "\n");
+    return s;
+}
+
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::create(std::string& error) {
     std::unique_ptr<Renderer> r(new Renderer());
     r->lit_ = ShaderProgram::build("lit", shaders::kLitVertex, shaders::kLitFragment, error);
+    const std::string cutOut = withDefine(shaders::kLitFragment, "CUT_OUT");
     if (r->lit_)
+        r->litCutOut_ =
+            ShaderProgram::build("lit cut-out", shaders::kLitVertex, cutOut.c_str(), error);
+    if (r->litCutOut_)
         r->depth_ =
             ShaderProgram::build("depth", shaders::kDepthVertex, shaders::kDepthFragment, error);
     if (r->depth_)
@@ -93,9 +105,11 @@ std::unique_ptr<Renderer> Renderer::create(std::string& error) {
         return nullptr;
     }
     glGenVertexArrays(1, &r->emptyVertexArray_);
-    r->lit_->use();
-    r->lit_->set("uTexture", 0);
-    r->lit_->set("uShadowMap", kShadowUnit);
+    for (ShaderProgram* lit : {r->lit_.get(), r->litCutOut_.get()}) {
+        lit->use();
+        lit->set("uTexture", 0);
+        lit->set("uShadowMap", kShadowUnit);
+    }
     return r;
 }
 
@@ -211,9 +225,9 @@ void Renderer::gather(Engine& engine, const Vec3& eye) {
     for (DrawItem& item : items_) {
         item.distance = glm::distance(Vec3(item.model[3]), eye);
         item.centre = Vec3(item.model * Vec4(item.mesh->boundsCentre(), 1.f));
-        const float stretch = std::max({glm::length(Vec3(item.model[0])),
-                                        glm::length(Vec3(item.model[1])),
-                                        glm::length(Vec3(item.model[2]))});
+        const float stretch =
+            std::max({glm::length(Vec3(item.model[0])), glm::length(Vec3(item.model[1])),
+                      glm::length(Vec3(item.model[2]))});
         item.radius = item.mesh->boundsRadius() * stretch;
     }
 }
@@ -250,7 +264,35 @@ Renderer::Lighting Renderer::lighting(Engine& engine, const RenderView& view) co
     return l;
 }
 
+// The casters inside the sun's box, and whether the map already holds exactly them: the same
+// sun matrix, the same meshes at the same poses as when it was last drawn.
+bool Renderer::gatherCasters(const Lighting& light) {
+    casters_.clear();
+    const Frustum sunBox(light.viewProjection);
+    for (const DrawItem& item : items_)
+        if (item.castShadows && item.color.a >= 1.f && sunBox.mayContain(item.centre, item.radius))
+            casters_.push_back(&item);
+    std::vector<uint64_t> key;
+    key.reserve(1 + 17 * (casters_.size() + 1));
+    const auto add = [&key](const Mat4& m) {
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 4; ++r) key.push_back(std::bit_cast<uint32_t>(m[c][r]));
+    };
+    add(light.viewProjection);
+    for (const DrawItem* item : casters_) {
+        key.push_back(item->mesh->serial());
+        add(item->model);
+    }
+    const bool same = key == shadowKey_;
+    shadowKey_ = std::move(key);
+    return same;
+}
+
 void Renderer::drawShadows(const Lighting& light) {
+    const bool unchanged = gatherCasters(light);
+    stats_.shadowCasters += static_cast<int>(casters_.size());
+    if (unchanged) return;
+    stats_.shadowMapsDrawn++;
     shadowMap_->begin();
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
@@ -261,14 +303,9 @@ void Renderer::drawShadows(const Lighting& light) {
     glPolygonOffset(2.f, 4.f);
     depth_->use();
     depth_->set("uLightViewProjection", light.viewProjection);
-    // Only casters inside the sun's box can reach the map.
-    const Frustum sunBox(light.viewProjection);
-    for (const DrawItem& item : items_) {
-        if (!item.castShadows || item.color.a < 1.f) continue;
-        if (!sunBox.mayContain(item.centre, item.radius)) continue;
-        depth_->set("uModel", item.model);
-        item.mesh->draw();
-        stats_.shadowCasters++;
+    for (const DrawItem* item : casters_) {
+        depth_->set("uModel", item->model);
+        item->mesh->draw();
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -307,50 +344,59 @@ void Renderer::sortVisible(const Mat4& viewProjection) {
         }
         (item.color.a >= 1.f ? opaque_ : blended_).push_back(&item);
     }
-    std::sort(opaque_.begin(), opaque_.end(),
-              [](const DrawItem* a, const DrawItem* b) { return a->distance < b->distance; });
+    // Surfaces that cannot cut out first, so that one program change serves the frame.
+    std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem* a, const DrawItem* b) {
+        if (a->cutsOut() != b->cutsOut()) return b->cutsOut();
+        return a->distance < b->distance;
+    });
     std::sort(blended_.begin(), blended_.end(),
               [](const DrawItem* a, const DrawItem* b) { return a->distance > b->distance; });
 }
 
-void Renderer::useLitProgram(Engine& engine, const RenderView& view, const Mat4& viewProjection,
-                             const Lighting& light) {
+void Renderer::useLitPrograms(Engine& engine, const RenderView& view, const Mat4& viewProjection,
+                              const Lighting& light) {
     const RenderSettings* settings = firstActive<RenderSettings>(engine);
-    lit_->use();
-    lit_->set("uViewProjection", viewProjection);
-    lit_->set("uLightViewProjection", light.viewProjection);
-    lit_->set("uToLight", light.toLight);
-    lit_->set("uLightColor", light.color);
-    lit_->set("uAmbient", light.ambient);
-    lit_->set("uShadowStrength", light.shadowStrength);
-    lit_->set("uShadowTexel", 1.f / static_cast<float>(shadowMap_->size()));
-    lit_->set("uCameraPosition", view.position);
-    lit_->set("uFog", settings && settings->fog ? 1 : 0);
-    if (settings) {
-        lit_->set("uFogColor", rgb(settings->fogColor));
-        lit_->set("uFogStart", settings->fogStart);
-        lit_->set("uFogEnd", settings->fogEnd);
+    for (ShaderProgram* lit : {litCutOut_.get(), lit_.get()}) {
+        lit->use();
+        lit->set("uViewProjection", viewProjection);
+        lit->set("uLightViewProjection", light.viewProjection);
+        lit->set("uToLight", light.toLight);
+        lit->set("uLightColor", light.color);
+        lit->set("uAmbient", light.ambient);
+        lit->set("uShadowStrength", light.shadowStrength);
+        lit->set("uShadowTexel", 1.f / static_cast<float>(shadowMap_->size()));
+        lit->set("uCameraPosition", view.position);
+        lit->set("uFog", settings && settings->fog ? 1 : 0);
+        if (settings) {
+            lit->set("uFogColor", rgb(settings->fogColor));
+            lit->set("uFogStart", settings->fogStart);
+            lit->set("uFogEnd", settings->fogEnd);
+        }
+        lit->set("uUnlit", 0);
     }
-    lit_->set("uUnlit", 0);
     shadowMap_->bindTexture(kShadowUnit);
     glActiveTexture(GL_TEXTURE0);
 }
 
 void Renderer::drawItems(const std::vector<const DrawItem*>& items, const Lighting& light) {
+    ShaderProgram* in = nullptr;
     for (const DrawItem* item : items) {
+        ShaderProgram* lit = item->cutsOut() ? litCutOut_.get() : lit_.get();
+        if (lit != in) lit->use();
+        in = lit;
         const bool blended = item->color.a < 1.f;
         if (blended) {
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
         }
-        lit_->set("uModel", item->model);
-        lit_->set("uNormalMatrix", glm::inverseTranspose(glm::mat3(item->model)));
-        lit_->set("uColor", Vec4(item->color.r, item->color.g, item->color.b, item->color.a));
-        lit_->set("uTextured", item->texture ? 1 : 0);
+        lit->set("uModel", item->model);
+        lit->set("uNormalMatrix", glm::inverseTranspose(glm::mat3(item->model)));
+        lit->set("uColor", Vec4(item->color.r, item->color.g, item->color.b, item->color.a));
+        lit->set("uTextured", item->texture ? 1 : 0);
         if (item->texture) glBindTexture(GL_TEXTURE_2D, item->texture);
-        lit_->set("uUvScale", item->uvScale);
-        lit_->set("uShadows", light.shadows && item->receiveShadows ? 1 : 0);
+        lit->set("uUvScale", item->uvScale);
+        lit->set("uShadows", light.shadows && item->receiveShadows ? 1 : 0);
         item->mesh->draw();
         stats_.drawCalls++;
         stats_.triangles += item->mesh->triangleCount();
@@ -433,11 +479,10 @@ void Renderer::drawView(Engine& engine, const RenderView& view) {
     // clockwise on screen.
     glFrontFace(GL_CW);
     sortVisible(viewProjection);
-    useLitProgram(engine, view, viewProjection, light);
+    useLitPrograms(engine, view, viewProjection, light);
     drawItems(opaque_, light);
     if (view.clear == ViewClear::Sky) {
         drawSky(engine, viewProjection);
-        lit_->use();
     }
     drawItems(blended_, light);
     drawSprites(viewProjection);

@@ -29,6 +29,8 @@ struct RenderStats {
     int shadowCasters = 0;
     size_t triangles = 0;
     int culled = 0;  // left out of the view (each view counts its own)
+    // Shadow maps drawn: none when the sun's view and every caster stayed as they were.
+    int shadowMapsDrawn = 0;
 };
 
 // Draws a scene with OpenGL 3.3 core: the mesh renderers and terrain patches of every active
@@ -63,6 +65,8 @@ private:
         float distance = 0.f;  // from the eye: opaque front to back, blended back to front
         Vec3 centre{0.f};      // a world-space sphere around the mesh, for culling
         float radius = 0.f;
+        // Textured surfaces may cut out their transparent texels.
+        bool cutsOut() const { return texture != 0; }
     };
     struct Lighting {
         Vec3 toLight{0.f, 1.f, 0.f};
@@ -99,18 +103,19 @@ private:
                               const Source& source, size_t hash, Make make);
     const GpuMesh& primitiveMesh(Primitive primitive, const Vec3& size);
     Lighting lighting(Engine& engine, const RenderView& view) const;
+    bool gatherCasters(const Lighting& light);
     void drawShadows(const Lighting& light);
     void beginFrame(int width, int height);
     void drawView(Engine& engine, const RenderView& view);
     void clear(const RenderView& view);
     void drawSky(Engine& engine, const Mat4& viewProjection);
     void sortVisible(const Mat4& viewProjection);
-    void useLitProgram(Engine& engine, const RenderView& view, const Mat4& viewProjection,
-                       const Lighting& light);
+    void useLitPrograms(Engine& engine, const RenderView& view, const Mat4& viewProjection,
+                        const Lighting& light);
     void drawItems(const std::vector<const DrawItem*>& items, const Lighting& light);
     void drawSprites(const Mat4& viewProjection);
 
-    std::unique_ptr<ShaderProgram> lit_, depth_, sky_;
+    std::unique_ptr<ShaderProgram> lit_, litCutOut_, depth_, sky_;
     std::unique_ptr<ShadowMap> shadowMap_;
     unsigned emptyVertexArray_ = 0;
     // Unit shapes scaled per object; capsules are built per size so their ends stay round.
@@ -124,6 +129,8 @@ private:
     std::vector<DrawItem> items_;
     std::vector<SpriteItem> sprites_;
     std::vector<const DrawItem*> opaque_, blended_;  // this view's visible items, in draw order
+    std::vector<const DrawItem*> casters_;
+    std::vector<uint64_t> shadowKey_;  // what the shadow map holds (see gatherCasters)
     std::vector<ParticleSystem::Particle> particles_;  // reused by addParticles each frame
     uint64_t frame_ = 0;
     int width_ = 0, height_ = 0;

@@ -28,6 +28,9 @@ void main() {
 }
 )";
 
+// Built twice: as it is for untextured surfaces, and with CUT_OUT defined for textured ones.
+// Only a program that can discard a fragment must shade it before the depth test; the other
+// lets a software rasteriser reject hidden fragments first.
 inline constexpr const char* kLitFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
@@ -71,8 +74,10 @@ void main() {
     vec4 base = uColor;
     if (uTextured == 1) {
         vec4 texel = texture(uTexture, vUv);
+#ifdef CUT_OUT
         // Cut-out edges of leaves, fences and decals; sprites blend their soft edges instead.
         if (uUnlit == 0 && texel.a < 0.5) discard;
+#endif
         base *= texel;
     }
     if (uUnlit == 1) {

@@ -152,6 +152,22 @@ TEST_F(RendererTest, TheBoxCastsItsShadowAwayFromTheSun) {
     EXPECT_EQ(at(shot, shaded), at(shot, sunny));
 }
 
+// A still scene keeps its shadow map; a caster that moves has it drawn again, so the shadow
+// goes with it.
+TEST_F(RendererTest, TheShadowMapIsKeptWhileNothingMovesAndFollowsACasterThatDoes) {
+    const Vec3 shaded{1.8f, 0.f, 0.f}, sunny{-1.8f, 0.f, 0.f};
+    frame();
+    Bitmap shot = frame();
+    EXPECT_EQ(renderer_->stats().shadowMapsDrawn, 0);
+    EXPECT_LT(at(shot, shaded).brightness(), at(shot, sunny).brightness() * 7 / 10);
+
+    box_->transform().setPosition({-3.6f, 1.f, 0.f});  // its shadow now falls where it stood
+    shot = frame();
+    EXPECT_EQ(renderer_->stats().shadowMapsDrawn, 1);
+    EXPECT_LT(at(shot, {-1.5f, 0.f, -1.f}).brightness(), at(shot, shaded).brightness() * 7 / 10);
+    EXPECT_EQ(at(shot, shaded), at(shot, {3.f, 0.f, -2.f}));  // both in the sun again
+}
+
 TEST_F(RendererTest, AHiddenMeshLeavesNeitherItselfNorItsShadow) {
     boxRenderer().setEnabled(false);
     const Bitmap shot = frame();
