@@ -1,13 +1,15 @@
 // Frame times of the game's own scenes in a window: the scene loaded from the build list (a
-// construction level chosen as the menu would), run headless past its intro with the level's
-// machine driving, then drawn through the real desktop loop (engine frame, scene, UI, swap; no
-// vsync, no frame cap). Prints the median and 99th percentile frame time.
+// construction level chosen as the menu would), run headless past its intro, then drawn
+// through the real desktop loop (engine frame, scene, UI, swap; no vsync, no frame cap). Prints
+// the median and 99th percentile frame time.
 //
 //   gw_bench_scene_render SCENE_NAME [LEVEL] [WIDTH HEIGHT] [FRAMES]
 //
 // Needs a display; on a machine without one, Mesa's software renderer under Xvfb:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" env LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=8
 //     ./gw_bench_scene_render construction 3 1920 1080
+#include <sys/resource.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -15,7 +17,6 @@
 #include "engine/assets/BuildList.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Methods.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/DesktopLoop.h"
 #include "engine/render/DesktopShell.h"
@@ -37,15 +38,13 @@ int sceneIndex(const std::vector<gw::SceneEntry>& scenes, const std::string& nam
     return -1;
 }
 
-void pressPedal(gw::GameObject& machine) {
-    for (const auto& c : machine.components())
-        for (const gw::MethodInfo& m : gw::methodsOf(*c))
-            if (m.name == "moveInputFunc" && m.arg == gw::ArgKind::Int) {
-                gw::CallArgument a;
-                a.i = 1;
-                m.invoke(*c, a);
-                return;
-            }
+// Processor time of every thread of the process (the rasteriser's too): on a busy machine the
+// work per frame reads more steadily than the wall time.
+double cpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
+    return s(u.ru_utime) + s(u.ru_stime);
 }
 
 }  // namespace
@@ -89,11 +88,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     gw::syncScreenSize(engine, *window);
-    if (gw::gamemanager* gm = gw::gamemanager::instance()) {
+    // Past the intro, the level in play: its timer runs, its machine waits at the start. (A
+    // machine driving would reach its task's cut-scenes at a pace set by the frame times, so
+    // the runs would not draw the same things.)
+    if (gw::gamemanager::instance())
         for (int i = 0; i < kIntroFrames; ++i) engine.tick(kFrame);
-        if (level < static_cast<int>(gm->cars.size()) && gm->cars[level])
-            pressPedal(*gm->cars[level]);
-    }
 
     gw::DesktopLoopSettings loop;
     loop.frameCap = 0.0;
@@ -104,14 +103,17 @@ int main(int argc, char** argv) {
     loop.maxFrames = frames;
     gw::DesktopLoop timed(engine, *window, *renderer);
     shell->attach(timed);
+    const double cpu0 = cpuSeconds();
     timed.run(loop);
+    const double cpuPerFrame = (cpuSeconds() - cpu0) / static_cast<double>(frames);
 
     const gw::FrameStats& t = timed.frameTimes();
     std::printf(
         "scene render: %s level %d at %dx%d: %zu frames: median %.2f ms, 99th percentile "
-        "%.2f ms (%d draws, %d shadow casters, %zu triangles, on %s)\n",
+        "%.2f ms; processor time %.2f ms a frame (%d draws, %d shadow casters, %zu triangles, "
+        "on %s)\n",
         name.c_str(), level, window->drawableWidth(), window->drawableHeight(), t.count(),
-        t.median() * 1e3, t.percentile(0.99) * 1e3, renderer->stats().drawCalls,
+        t.median() * 1e3, t.percentile(0.99) * 1e3, cpuPerFrame * 1e3, renderer->stats().drawCalls,
         renderer->stats().shadowCasters, renderer->stats().triangles,
         reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     gw::PlayerPrefs::use(nullptr);
