@@ -1,6 +1,5 @@
 #include "game/boot/BuildSettings.h"
 
-#include <cctype>
 #include <memory>
 
 #include "engine/assets/Assets.h"
@@ -8,6 +7,7 @@
 #include "engine/assets/Configs.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/services/LinkCheck.h"
 #include "game/boot/BuildSettingsFile.h"
 
 namespace {
@@ -19,27 +19,10 @@ Slot& slot() {
     return s;
 }
 
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
 }  // namespace
 
 std::string BuildSettings::checkAddress(std::string_view address) {
-    const size_t colon = address.find("://");
-    const std::string scheme = lower(address.substr(0, colon));
-    if (colon == std::string_view::npos || (scheme != "http" && scheme != "https"))
-        return "\"" + std::string(address) + "\" is not an http or https address";
-    const std::string_view rest = address.substr(colon + 3);
-    if (rest.empty() || rest.front() == '/')
-        return "\"" + std::string(address) + "\" names no host";
-    for (const char c : address)
-        if (std::isspace(static_cast<unsigned char>(c)) ||
-            std::iscntrl(static_cast<unsigned char>(c)))
-            return "\"" + std::string(address) + "\" holds a blank or a control character";
-    return "";
+    return gw::checkLink(address);
 }
 
 std::string BuildSettings::parse(const std::string& file, const std::string& text,
@@ -88,13 +71,13 @@ std::string BuildSettings::checkLink(const std::string& link) {
 bool BuildSettings::openLink(std::string_view link) {
     const std::string address = current().addressFor(link);
     if (address.empty()) {
-        gw::Log::error("link \"" + std::string(link) + "\" is not an address of " + kAssetPath +
+        gw::Log::error("link \"" + gw::shownLink(link) + "\" is not an address of " + kAssetPath +
                        "; nothing opened");
         return false;
     }
     // Settings given by use() never went through parse(), so the address is checked here too.
     if (std::string why = checkAddress(address); !why.empty()) {
-        gw::Log::error("link \"" + std::string(link) + "\": " + why + "; nothing opened");
+        gw::Log::error("link \"" + gw::shownLink(link) + "\": " + why + "; nothing opened");
         return false;
     }
     gw::Application::openURL(address);

@@ -39,8 +39,8 @@ struct BuildSettings {
     // Opens the address a link stands for in the platform's browser. Only http and https
     // addresses of the build's settings open; anything else is refused with an error line.
     static bool openLink(std::string_view link);
-    // "" when `address` is an http or https address with a host and no blanks or control
-    // characters, else what is wrong with it.
+    // "" when `address` keeps the rule for addresses handed to the browser (checkLink: http
+    // or https, a plain ASCII host, printable ASCII only, a length cap), else what breaks it.
     static std::string checkAddress(std::string_view address);
     // The rule of a scene's call that passes a link: "" when config/build.json of the asset
     // root holds an address for it (or is itself faulty, which is its own fault), else what is
