@@ -54,7 +54,8 @@ void AudioSource::setPitch(float p) {
 }
 
 VoiceSettings AudioSource::settings() const {
-    return {volume_, pitch_, loop, mute};
+    const AudioSystem* audio = engine().findSystem<AudioSystem>();
+    return {volume_, pitch_, loop, mute || (audio && audio->muted())};
 }
 
 const AudioClip* AudioSource::loadedClip() {

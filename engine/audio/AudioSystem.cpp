@@ -36,6 +36,13 @@ void AudioSystem::lateUpdate(Engine& engine) {
     for (AudioSource* s : sources_) s->advance(dt, frame);
 }
 
+void AudioSystem::setMuted(bool on) {
+    if (muted_ == on) return;
+    muted_ = on;
+    for (AudioSource* s : sources_)
+        if (s->voice_) backend_->apply(s->voice_, s->settings());
+}
+
 void AudioSystem::add(AudioSource* source) {
     if (std::find(sources_.begin(), sources_.end(), source) == sources_.end())
         sources_.push_back(source);

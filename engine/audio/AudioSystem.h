@@ -31,6 +31,11 @@ public:
     // naming `user` (the object path of the first source that wanted it).
     const AudioClip* clip(const std::string& path, const std::string& user = "");
 
+    // Silences every sound at once while on, each source keeping its own mute and volume for
+    // afterwards (the ad layer's: while a full-screen ad covers the game).
+    void setMuted(bool on);
+    bool muted() const { return muted_; }
+
     void lateUpdate(Engine& engine) override;
 
 private:
@@ -42,6 +47,7 @@ private:
     std::string assetsDir_;
     std::unordered_map<std::string, std::shared_ptr<const AudioClip>> clips_;
     std::vector<AudioSource*> sources_;
+    bool muted_ = false;
 };
 
 }  // namespace gw

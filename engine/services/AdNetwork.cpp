@@ -131,6 +131,7 @@ AdNetwork::LoadOutcome AdNetwork::decideLoad(AdFormat format, const std::string&
     o.latency = b.latencyMax > b.latencyMin ? Random::range(static_cast<float>(b.latencyMin),
                                                             static_cast<float>(b.latencyMax))
                                             : b.latencyMin;
+    o.neverAnswers = b.answersNever;
     if (std::string why = refusal(format, unitId); !why.empty()) {
         o.error.code = AdError::InvalidRequest;
         o.error.message = why;

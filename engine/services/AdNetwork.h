@@ -74,6 +74,7 @@ public:
 
     // ---- used by the ad objects
     struct LoadOutcome {
+        bool neverAnswers = false;  // the request is lost: no answer ever comes
         bool filled = false;
         AdError error;
         ResponseInfo response;

@@ -59,6 +59,7 @@ struct AdError {
         NotReady = 11,
         AnotherAdShowing = 12,
         Destroyed = 13,
+        Expired = 14,
         InspectorUnavailable = 20,
     };
     int code = Internal;

@@ -14,6 +14,15 @@ class AdNetwork;
 // screen positions. It comes on screen by itself when its ad has loaded, whatever hide said
 // before (as the network's views do); then hide, show and destroy act at once. Held by the
 // game as a shared handle; the network keeps only weak ones.
+//
+// An ad counts (impression, then paid) once it has been seen: when it is on screen as its
+// loaded event has been handled, or else at the first show after that. A view hidden in its
+// loaded handler records nothing until it is shown.
+//
+// With a refresh time set for its format, a view loads its next ad after the current one has
+// been on screen that long (time spent hidden does not count). A refresh raises loaded again,
+// and its impression when seen; one that finds no ad raises load-failed and keeps the ad it
+// shows.
 class BannerView : public std::enable_shared_from_this<BannerView> {
 public:
     // A new view on the network of the running engine.
@@ -30,6 +39,8 @@ public:
     AdPosition position() const { return position_; }
     AdFormat format() const;
     bool loaded() const { return loaded_; }
+    // Ads this view has loaded (the first and every refresh).
+    int loads() const { return loads_; }
     bool visible() const { return visible_ && loaded_ && !destroyed_; }
     bool destroyed() const { return destroyed_; }
     const ResponseInfo& responseInfo() const { return response_; }
@@ -45,8 +56,13 @@ public:
     BannerView(AdNetwork& network, std::string unitId, AdSize size, AdPosition position);
 
 private:
+    void requestAd(uint64_t token);
     void loadFinished(uint64_t token, bool filled, const AdError& error,
                       const ResponseInfo& response);
+    // Records the impression and its paid event if the loaded ad is on screen and has not
+    // been counted yet.
+    void countIfSeen();
+    void scheduleRefresh(uint64_t token, double onScreenLeft);
     // Raises `event` on the game's side unless the view has been destroyed by then.
     template <class... A>
     void raise(Event<A...> BannerView::*event, A... args);
@@ -58,7 +74,10 @@ private:
     bool loaded_ = false;
     bool visible_ = false;
     bool destroyed_ = false;
+    bool counted_ = true;  // the loaded ad's impression has been recorded
+    int loads_ = 0;
     uint64_t loadToken_ = 0;
+    AdRequest request_;  // what refreshes ask with
     ResponseInfo response_;
 };
 

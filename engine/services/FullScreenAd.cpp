@@ -9,7 +9,12 @@ FullScreenAd::FullScreenAd(AdNetwork& network, AdFormat format, std::string unit
     : network_(&network),
       format_(format),
       unitId_(std::move(unitId)),
-      response_(std::move(response)) {}
+      response_(std::move(response)),
+      loadedAt_(network.now()) {}
+
+bool FullScreenAd::expired() const {
+    return network_->now() - loadedAt_ >= network_->settings().of(format_).expiry;
+}
 
 double FullScreenAd::playedSeconds() const {
     return playing_ ? std::min(network_->now() - startedAt_, length_) : 0.0;
@@ -32,6 +37,7 @@ void FullScreenAd::failShow(int code, std::string message) {
 void FullScreenAd::present(RewardCallback onReward) {
     if (destroyed_) return failShow(AdError::Destroyed, "The ad has been destroyed.");
     if (shown_) return failShow(AdError::AlreadyShown, "The ad has already been shown.");
+    if (expired()) return failShow(AdError::Expired, "The ad has expired; load a new one.");
     if (network_->showingAd())
         return failShow(AdError::AnotherAdShowing, "Another full-screen ad is on screen.");
     shown_ = true;

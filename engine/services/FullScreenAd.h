@@ -11,10 +11,12 @@
 namespace gw {
 
 // A loaded full-screen ad of the simulated network (interstitial, rewarded, rewarded
-// interstitial, app-open). It can be shown once. Shown, it raises opened, impression and paid,
-// plays for its length (real time) and closes; a player who watches to the end earns the
-// reward of a rewarding format just before the close, one who does not closes it early. A show
-// that cannot happen raises "failed" with the reason. A destroyed ad raises nothing more.
+// interstitial, app-open). It can be shown once, until it expires (its format's expiry, an hour
+// unless set, after the load answered). Shown, it raises opened, impression and paid, plays
+// for its length (real time) and closes; a player who watches to the end earns the reward of
+// a rewarding format just before the close, one who does not closes it early. A show that
+// cannot happen (expired, shown, destroyed, another ad on screen) raises "failed" with the
+// reason. A destroyed ad raises nothing more.
 class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
 public:
     virtual ~FullScreenAd() = default;
@@ -24,8 +26,9 @@ public:
     AdFormat format() const { return format_; }
     const std::string& unitId() const { return unitId_; }
     const ResponseInfo& getResponseInfo() const { return response_; }
-    // Loaded, not shown yet, not destroyed.
-    bool canShowAd() const { return !shown_ && !destroyed_; }
+    // Loaded, not shown yet, not expired, not destroyed.
+    bool canShowAd() const { return !shown_ && !destroyed_ && !expired(); }
+    bool expired() const;
     void destroy() { destroyed_ = true; }
     bool destroyed() const { return destroyed_; }
 
@@ -66,6 +69,7 @@ private:
     bool shown_ = false;
     bool destroyed_ = false;
     bool playing_ = false;
+    double loadedAt_ = 0;  // the network's clock when the load answered
     double startedAt_ = 0;
     double length_ = 0;
     uint64_t showToken_ = 0;
@@ -77,6 +81,7 @@ void FullScreenAd::loadAs(AdFormat format, const std::string& unitId, const AdRe
                           std::function<void(std::shared_ptr<T>, const AdError*)> done) {
     AdNetwork& network = AdNetwork::current();
     const AdNetwork::LoadOutcome o = network.decideLoad(format, unitId, request);
+    if (o.neverAnswers) return;
     network.later(o.latency, [&network, format, unitId, o, done = std::move(done)] {
         if (!o.filled) {
             network.deliver([done, e = o.error] { done(nullptr, &e); });

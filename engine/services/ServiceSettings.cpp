@@ -134,6 +134,8 @@ const std::map<std::string, FormatField, std::less<>>& formatFields() {
         {"fill", [](FormatBehaviour& b, const Value& v) { return parseProbability(v, b.fill); }},
         {"latency",
          [](FormatBehaviour& b, const Value& v) {
+             b.answersNever = v.is(SettingKind::Text) && v.text == "never";
+             if (b.answersNever) return std::string();
              std::string e = parseSeconds(v, b.latencyMin);
              b.latencyMax = b.latencyMin;
              return e;
@@ -158,6 +160,8 @@ const std::map<std::string, FormatField, std::less<>>& formatFields() {
         {"close_after",
          [](FormatBehaviour& b, const Value& v) { return parseSeconds(v, b.closeAfter); }},
         {"click", [](FormatBehaviour& b, const Value& v) { return parseProbability(v, b.click); }},
+        {"expiry", [](FormatBehaviour& b, const Value& v) { return parseSeconds(v, b.expiry); }},
+        {"refresh", [](FormatBehaviour& b, const Value& v) { return parseSeconds(v, b.refresh); }},
         {"paid_micros",
          [](FormatBehaviour& b, const Value& v) {
              auto n = v.is(SettingKind::Number) ? number(v.text) : std::nullopt;
@@ -269,6 +273,12 @@ std::string applyConsentKey(ConsentSettings& c, std::string_view key, const Valu
     if (key == "latency") return parseSeconds(value, c.latency);
     if (key == "form_time") return parseSeconds(value, c.formTime);
     if (key == "device_id") return parseText(value, c.deviceId);
+    if (key == "platform") {
+        bool on = false;
+        std::string e = parseBool(value, on);
+        if (e.empty()) c.platformPath = on;
+        return e;
+    }
     matched = false;
     return "";
 }

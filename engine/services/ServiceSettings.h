@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,7 @@ struct FormatBehaviour {
     float fill = 1.f;             // a load finds an ad
     double latencyMin = 0.5;      // s of real time from the load call to its answer
     double latencyMax = 0.5;      // s; drawn between min and max when they differ
+    bool answersNever = false;    // a load never answers (a request lost on a wedged network)
     int error = AdError::NoFill;  // the error of a load that finds no ad
     float showFail = 0.f;         // a show of a loaded full-screen ad fails
     float watch = 1.f;            // the player watches a full-screen ad to its end
@@ -24,6 +26,8 @@ struct FormatBehaviour {
     double closeAfter = 2.0;      // s of real time after which a player who does not watch closes
     float click = 0.f;            // the player clicks the ad once while it is on screen
     int64_t paidMicros = 1000;    // what one impression earns, in micros of the currency
+    double expiry = 3600;         // s of real time a loaded full-screen ad may still be shown
+    double refresh = 0;           // s a banner view shows one ad before loading the next; 0 never
 };
 
 // Which formats an ad unit id serves: banner units serve banners and medium rectangles.
@@ -60,6 +64,9 @@ struct ConsentSettings {
     double latency = 0.2;     // s of real time an information update takes
     double formTime = 1.0;    // s of real time the player takes to answer the form
     std::string deviceId;     // this device's hashed id, matched against the test devices
+    // Which consent path the boot takes, whatever the build setting says: the platform's form
+    // (true) or the game's own popup (false). None: the build decides.
+    std::optional<bool> platformPath;
 };
 
 // What "in the log when the frame ends" means for the events of a frame.
@@ -97,11 +104,12 @@ struct ServiceSettings {
 };
 
 // One setting by its key, as "--ads" and the automation's `ads` command write it:
-//   FIELD or FORMAT.FIELD   fill, latency, latency_min, latency_max, error, show_fail, watch,
-//                           length, close_after, click, paid_micros (no FORMAT: every format)
+//   FIELD or FORMAT.FIELD   fill, latency (seconds or "never"), latency_min, latency_max,
+//                           error, show_fail, watch, length, close_after, click, paid_micros,
+//                           expiry, refresh (no FORMAT: every format)
 //   currency, init_latency (seconds or "never"), adapters ("Name:ready|Name:not_ready"),
 //   units.KIND ("id|id"), inspector_fail, inspector_time
-//   consent.region|answer|update_error|form_error|latency|form_time|device_id
+//   consent.region|answer|update_error|form_error|latency|form_time|device_id|platform
 //   analytics.dependency|latency|durability|collection
 // Returns "" or what is wrong, naming the key.
 std::string applySetting(ServiceSettings& settings, std::string_view key, std::string_view value);

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/AdNetwork.h"
@@ -48,6 +49,7 @@ void AdMediation::fields(gw::Fields& f) {
 
 // Handlers point at this component; none may outlive it.
 void AdMediation::onDestroy() {
+    if (gameCovered_) engine().system<gw::AudioSystem>().setMuted(false);
     UnregisterBannerAds();
     UnRegisterMrecAd();
     if (priority_interstitialAd) UnRegisterPriority_InterAdEvents(priority_interstitialAd);

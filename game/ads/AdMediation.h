@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
@@ -12,12 +15,24 @@
 #include "engine/services/RewardedAd.h"
 #include "engine/services/RewardedInterstitialAd.h"
 #include "game/ads/DataCountainer.h"
+#include "game/ads/LoadRetry.h"
 #include "game/services/EventCatalogue.h"
 
 // Drives the ad network SDK: start-up with the player's consent value, the loads and shows of
 // the six formats and their handlers. It sits on the facade's object (TavreloSDK) and is
 // reached only through it. Every handler runs on the main thread: Init has the SDK deliver its
 // events there, so the flags below need no lock.
+//
+// What the network may do to it, and what it does then:
+// - a load that does not answer within kLoadTimeout seconds of real time counts as failed
+//   with a time-out (its format's flags are cleared, so it can be asked for again); an answer
+//   that comes later is dropped, its ad destroyed;
+// - after a failed load the layer's own retries (the facade's availability check, the MREC's
+//   retry) wait as LoadRetry says for that kind of error;
+// - a loaded full-screen ad that the SDK will no longer show (it has expired) is dropped and
+//   loaded again (dropExpiredAds, run by the availability check and before each show);
+// - a banner or MREC refresh that finds no ad keeps the ad on screen;
+// - while a full-screen ad covers the game, the game's sound is muted.
 class AdMediation : public gw::Component {
     GW_COMPONENT_DECL(AdMediation)
 
@@ -50,6 +65,20 @@ public:
 
     void fields(gw::Fields& f) override;
     void onDestroy() override;
+    // Keeps the game's sound muted exactly while a full-screen ad is on screen.
+    void update() override;
+
+    static constexpr double kLoadTimeout = 30;  // s of real time a load may take
+
+    // ---- loads that do not answer, failed loads, expired ads
+    // True when the layer may retry the format on its own now (no back-off under way).
+    bool mayRetry(gw::AdFormat format);
+    const LoadRetry& retryOf(gw::AdFormat format) const { return loads_[index(format)].retry; }
+    bool loadPending(gw::AdFormat format) const {
+        return !loads_[index(format)].outstanding.empty();
+    }
+    // Drops every loaded full-screen ad the SDK will no longer show, and loads it again.
+    void dropExpiredAds();
 
     // ---- start-up and the shared steps
     void Init();
@@ -141,6 +170,30 @@ public:
     void AppOpen_OnAdPaid(const gw::AdValue& obj);
 
 private:
+    // One format's loads under way, by number (an answer to one that was given up is
+    // dropped), and the back-off of the layer's own retries.
+    struct FormatLoad {
+        uint64_t last = 0;
+        std::vector<uint64_t> outstanding;
+        LoadRetry retry;
+    };
+    static size_t index(gw::AdFormat format) { return static_cast<size_t>(format); }
+    // What a load that answers with neither an ad nor an error counts as.
+    static const gw::AdError kNoAd;
+    // Marks a load as under way and starts its time-out; returns its number.
+    uint64_t beginLoad(gw::AdFormat format);
+    // The answer to load `number` of the format is in: false when that load was given up
+    // (the answer is then to be dropped), else the back-off takes note.
+    bool settleLoad(gw::AdFormat format, uint64_t number, const gw::AdError* error);
+    // The same for the latest load of a banner view (its events carry no number).
+    void settleLatest(gw::AdFormat format, const gw::AdError* error);
+    // A view destroyed by the layer takes its load with it: nothing is left to time out.
+    void forgetLoads(gw::AdFormat format) { loads_[index(format)].outstanding.clear(); }
+    gw::Coroutine watchLoad(gw::AdFormat format, uint64_t number);
+    void timeOut(gw::AdFormat format, uint64_t number);
+    gw::Coroutine retryMrecAfter(double seconds);
+    double now() const;
+
     // The unit id of a format: the test id in a development build, else the release id.
     const std::string& unitId(const std::string& testId, const std::string& releaseId) const {
         return isDebugBuild ? testId : releaseId;
@@ -148,12 +201,18 @@ private:
     void logAdEvent(const EventText& event);
     void attachBannerHandlers();
     void attachMrecHandlers();
-    void onPriorityInterLoaded(std::shared_ptr<gw::InterstitialAd> ad, const gw::AdError* error);
-    void onRewardedLoaded(std::shared_ptr<gw::RewardedAd> ad, const gw::AdError* error);
+    void onPriorityInterLoaded(std::shared_ptr<gw::InterstitialAd> ad, const gw::AdError* error,
+                               uint64_t load);
+    void onRewardedLoaded(std::shared_ptr<gw::RewardedAd> ad, const gw::AdError* error,
+                          uint64_t load);
     void onRewardEarned();
     void onRewardedInterLoaded(std::shared_ptr<gw::RewardedInterstitialAd> ad,
-                               const gw::AdError* error);
+                               const gw::AdError* error, uint64_t load);
     void attachRewardedInterHandlers(gw::RewardedInterstitialAd& ad);
-    void onAppOpenLoaded(std::shared_ptr<gw::AppOpenAd> ad, const gw::AdError* error);
+    void onAppOpenLoaded(std::shared_ptr<gw::AppOpenAd> ad, const gw::AdError* error,
+                         uint64_t load);
     static std::string paidLine(const char* what, const gw::AdValue& value);
+
+    std::array<FormatLoad, gw::kAdFormatCount> loads_;
+    bool gameCovered_ = false;  // the game's sound is muted under a full-screen ad
 };

@@ -1,5 +1,7 @@
 // Banner and medium rectangle. The SDK's view comes on screen by itself when its ad loads, so
-// loading is showing; a hide asked for during the load is applied in the loaded handler.
+// loading is showing; a hide asked for during the load is applied in the loaded handler. A
+// view refreshes itself (a new ad in the same view): loaded comes again, and a refresh that
+// finds no ad leaves the shown one in place.
 #include "engine/services/AdNetwork.h"
 #include "game/ads/AdMediation.h"
 
@@ -13,12 +15,14 @@ void AdMediation::RequestBannerAd() {
         bannerView->destroy();
         bannerView.reset();
     }
+    forgetLoads(gw::AdFormat::Banner);
     AdSizeBanner = gw::AdSize::anchoredAdaptive(gw::ScreenOrientation::Landscape, 480);
     LoadedBannerPosition = adPosition;
     const gw::AdRequest request = CreateAdRequest();
     bannerView =
         gw::BannerView::create(unitId(dataContainer.BannerAdmobTestID, dataContainer.bannerAdmobID),
                                AdSizeBanner, adPosition);
+    beginLoad(gw::AdFormat::Banner);
     // The queued step loads whatever view is held when it runs, so it keeps no view of its own.
     gw::Ref<AdMediation> self(this);
     gw::AdNetwork::current().runOnMainThread([self, request] {
@@ -75,6 +79,7 @@ void AdMediation::DestroyBannerAd() {
     PrintStatus("Banner Destroyed");
     isBannerAdmobShowed = false;
     isRequestedBannerAdmob = false;
+    forgetLoads(gw::AdFormat::Banner);
     if (bannerView) {
         UnregisterBannerAds();
         bannerView->destroy();
@@ -84,6 +89,7 @@ void AdMediation::DestroyBannerAd() {
 }
 
 void AdMediation::Banner_OnBannerAdLoaded() {
+    settleLatest(gw::AdFormat::Banner, nullptr);
     isBannerAdmobShowed = true;
     IsBannerLoadedAdmob = true;
     if (BannerHideCalled) HideBannerAdAdmob();
@@ -92,6 +98,12 @@ void AdMediation::Banner_OnBannerAdLoaded() {
 }
 
 void AdMediation::Banner_OnBannerAdLoadFailed(const gw::AdError& loadAdError) {
+    settleLatest(gw::AdFormat::Banner, &loadAdError);
+    if (IsBannerLoadedAdmob && bannerView && bannerView->loaded()) {
+        // A refresh found nothing: the ad on screen stays until the next one.
+        PrintStatus("Banner refresh failed with error: " + loadAdError.message);
+        return;
+    }
     PrintStatus("Banner ad failed to load with error: " + loadAdError.message);
     isRequestedBannerAdmob = false;
     IsBannerLoadedAdmob = false;
@@ -119,10 +131,12 @@ void AdMediation::RequestMrecAdAdmob() {
         mrecViewAdmob->destroy();
         mrecViewAdmob.reset();
     }
+    forgetLoads(gw::AdFormat::Mrec);
     mrecViewAdmob =
         gw::BannerView::create(unitId(dataContainer.MrecAdmobTestID, dataContainer.mrecAdmobID),
                                gw::AdSize::mediumRectangle(), gw::AdPosition::BottomLeft);
     const gw::AdRequest request = CreateAdRequest();
+    beginLoad(gw::AdFormat::Mrec);
     gw::Ref<AdMediation> self(this);
     gw::AdNetwork::current().runOnMainThread([self, request] {
         AdMediation* live = self.get();
@@ -170,21 +184,30 @@ void AdMediation::HideMrecAdAdmob() {
 void AdMediation::DestroyMrecAd() {
     if (!mrecViewAdmob) return;
     isRequestedMrecAdmob = false;
+    forgetLoads(gw::AdFormat::Mrec);
     UnRegisterMrecAd();
     mrecViewAdmob->destroy();
     mrecViewAdmob.reset();
 }
 
 void AdMediation::MREC_OnMrecAdLoaded() {
+    settleLatest(gw::AdFormat::Mrec, nullptr);
     IsLoadedMrecAdmob = true;
     if (MrecHideCalled && mrecViewAdmob) mrecViewAdmob->hide();
 }
 
-void AdMediation::MREC_OnMrecAdLoadFailed(const gw::AdError&) {
+// A failed load is tried again once the back-off for its kind of error has passed (at once
+// would ask the network many times a second while it has no ad or cannot be reached).
+void AdMediation::MREC_OnMrecAdLoadFailed(const gw::AdError& obj) {
+    settleLatest(gw::AdFormat::Mrec, &obj);
+    if (IsLoadedMrecAdmob && mrecViewAdmob && mrecViewAdmob->loaded()) return;  // a refresh
     isRequestedMrecAdmob = false;
     IsLoadedMrecAdmob = false;
     DestroyMrecAd();
-    RequestMrecAdAdmob();
+    if (mayRetry(gw::AdFormat::Mrec))
+        RequestMrecAdAdmob();
+    else
+        startCoroutine(retryMrecAfter(retryOf(gw::AdFormat::Mrec).retryAt() - now()));
 }
 
 void AdMediation::MREC_OnMrecAdPaid(const gw::AdValue&) {

@@ -18,18 +18,26 @@ void AdMediation::LoadPriorityInterstitialAd() {
     const gw::AdRequest request = CreateAdRequest();
     const std::string id =
         unitId(dataContainer.InterAdmobTestID, dataContainer.priority_interAdmobID);
+    const uint64_t load = beginLoad(gw::AdFormat::Interstitial);
     gw::Ref<AdMediation> self(this);
-    gw::AdNetwork::current().runOnMainThread([self, id, request] {
+    gw::AdNetwork::current().runOnMainThread([self, id, request, load] {
         gw::InterstitialAd::load(
-            id, request, [self](std::shared_ptr<gw::InterstitialAd> ad, const gw::AdError* e) {
-                if (AdMediation* live = self.get()) live->onPriorityInterLoaded(std::move(ad), e);
+            id, request,
+            [self, load](std::shared_ptr<gw::InterstitialAd> ad, const gw::AdError* e) {
+                if (AdMediation* live = self.get())
+                    live->onPriorityInterLoaded(std::move(ad), e, load);
             });
     });
     logAdEvent(EventCatalogue::PriorityInterRequested);
 }
 
 void AdMediation::onPriorityInterLoaded(std::shared_ptr<gw::InterstitialAd> ad,
-                                        const gw::AdError* error) {
+                                        const gw::AdError* error, uint64_t load) {
+    if (!settleLoad(gw::AdFormat::Interstitial, load, error ? error : ad ? nullptr : &kNoAd)) {
+        if (ad) ad->destroy();
+        PrintStatus("Priority Interstitial ad answered after its load was given up; dropped");
+        return;
+    }
     if (!ad || error) {
         PrintStatus("Priority Interstitial ad failed to load an ad with error : " +
                     (error ? error->toString() : ""));
@@ -140,18 +148,24 @@ void AdMediation::RequestRewardedAdAdmob() {
     PrintStatus("Loading the rewarded ad.");
     const gw::AdRequest request = CreateAdRequest();
     const std::string id = unitId(dataContainer.RewardAdmobTestID, dataContainer.rewardAdmobID);
+    const uint64_t load = beginLoad(gw::AdFormat::Rewarded);
     gw::Ref<AdMediation> self(this);
-    gw::AdNetwork::current().runOnMainThread([self, id, request] {
-        gw::RewardedAd::load(id, request,
-                             [self](std::shared_ptr<gw::RewardedAd> ad, const gw::AdError* e) {
-                                 if (AdMediation* live = self.get())
-                                     live->onRewardedLoaded(std::move(ad), e);
-                             });
+    gw::AdNetwork::current().runOnMainThread([self, id, request, load] {
+        gw::RewardedAd::load(
+            id, request, [self, load](std::shared_ptr<gw::RewardedAd> ad, const gw::AdError* e) {
+                if (AdMediation* live = self.get()) live->onRewardedLoaded(std::move(ad), e, load);
+            });
     });
     logAdEvent(EventCatalogue::RewardedRequested);
 }
 
-void AdMediation::onRewardedLoaded(std::shared_ptr<gw::RewardedAd> ad, const gw::AdError* error) {
+void AdMediation::onRewardedLoaded(std::shared_ptr<gw::RewardedAd> ad, const gw::AdError* error,
+                                   uint64_t load) {
+    if (!settleLoad(gw::AdFormat::Rewarded, load, error ? error : ad ? nullptr : &kNoAd)) {
+        if (ad) ad->destroy();
+        PrintStatus("Rewarded ad answered after its load was given up; dropped");
+        return;
+    }
     if (!ad || error) {
         PrintStatus("Rewarded ad failed to load an ad with error : " +
                     (error ? error->toString() : ""));

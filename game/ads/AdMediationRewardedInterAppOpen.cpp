@@ -15,16 +15,25 @@ void AdMediation::RequestRewardedInterstitial() {
     // Unlike the other formats, an empty release id still goes to the network.
     const std::string id =
         unitId(dataContainer.RewardedInterstitialAdmobTestID, dataContainer.rewardedInterAdmobID);
+    const uint64_t load = beginLoad(gw::AdFormat::RewardedInterstitial);
     gw::Ref<AdMediation> self(this);
     gw::RewardedInterstitialAd::load(
         id, CreateAdRequest(),
-        [self](std::shared_ptr<gw::RewardedInterstitialAd> ad, const gw::AdError* e) {
-            if (AdMediation* live = self.get()) live->onRewardedInterLoaded(std::move(ad), e);
+        [self, load](std::shared_ptr<gw::RewardedInterstitialAd> ad, const gw::AdError* e) {
+            if (AdMediation* live = self.get()) live->onRewardedInterLoaded(std::move(ad), e, load);
         });
 }
 
 void AdMediation::onRewardedInterLoaded(std::shared_ptr<gw::RewardedInterstitialAd> ad,
-                                        const gw::AdError* error) {
+                                        const gw::AdError* error, uint64_t load) {
+    if (!settleLoad(gw::AdFormat::RewardedInterstitial, load,
+                    error ? error
+                    : ad  ? nullptr
+                          : &kNoAd)) {
+        if (ad) ad->destroy();
+        PrintStatus("Rewarded Interstitial ad answered after its load was given up; dropped");
+        return;
+    }
     if (error) {
         PrintStatus("Rewarded intersitial ad failed to load with error: " + error->message);
         HandleAdFailedToPresent();
@@ -114,17 +123,24 @@ void AdMediation::LoadAppOpen() {
     }
     const gw::AdRequest request = CreateAdRequest();
     const std::string id = unitId(dataContainer.AppOpenAdmobTestID, dataContainer.appOpenAdmobID);
+    const uint64_t load = beginLoad(gw::AdFormat::AppOpen);
     gw::Ref<AdMediation> self(this);
-    gw::AdNetwork::current().runOnMainThread([self, id, request] {
+    gw::AdNetwork::current().runOnMainThread([self, id, request, load] {
         gw::AppOpenAd::load(id, gw::ScreenOrientation::Landscape, request,
-                            [self](std::shared_ptr<gw::AppOpenAd> ad, const gw::AdError* e) {
+                            [self, load](std::shared_ptr<gw::AppOpenAd> ad, const gw::AdError* e) {
                                 if (AdMediation* live = self.get())
-                                    live->onAppOpenLoaded(std::move(ad), e);
+                                    live->onAppOpenLoaded(std::move(ad), e, load);
                             });
     });
 }
 
-void AdMediation::onAppOpenLoaded(std::shared_ptr<gw::AppOpenAd> ad, const gw::AdError* error) {
+void AdMediation::onAppOpenLoaded(std::shared_ptr<gw::AppOpenAd> ad, const gw::AdError* error,
+                                  uint64_t load) {
+    if (!settleLoad(gw::AdFormat::AppOpen, load, error ? error : ad ? nullptr : &kNoAd)) {
+        if (ad) ad->destroy();
+        PrintStatus("App open ad answered after its load was given up; dropped");
+        return;
+    }
     if (!ad || error) {
         PrintStatus("App open ad failed to load an ad with error : " +
                     (error ? error->toString() : ""));

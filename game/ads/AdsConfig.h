@@ -7,7 +7,7 @@
 
 // The ad layer's build settings, read from config/ads.json under the assets folder (the config
 // AdsConfigFile, which --validate checks too):
-//   {"debugBuild": false, "testDeviceId": "<32 hex digits>",
+//   {"debugBuild": false, "consentPlatform": false, "testDeviceId": "<32 hex digits>",
 //    "consentTestDeviceIds": ["<32 hex digits>", ...], "ids": {"bannerAdmobID": "...", ...}}
 // "ids" may name any of DataCountainer's twelve fields; the ones it leaves out keep the record's
 // defaults.
@@ -16,6 +16,9 @@ struct AdsConfig {
     std::string testDeviceId;  // the hashed id of the test device, for the request configuration
     std::vector<std::string> consentTestDeviceIds;  // test devices of the consent platform
     bool debugBuild = false;  // a development build: ads are requested with the test ids
+    // Consent is asked through the ad network's consent platform rather than the game's own
+    // popup (the boot's path; `--ads consent.platform=...` overrides it for a run).
+    bool consentPlatform = false;
 
     static constexpr const char* kAssetPath = "config/ads.json";
 

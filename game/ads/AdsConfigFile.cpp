@@ -38,7 +38,8 @@ bool isDeviceId(const std::string& id) {
 }  // namespace
 
 void AdsConfigFile::fields(gw::Fields& f) {
-    f("debugBuild", config.debugBuild)("testDeviceId", config.testDeviceId);
+    f("debugBuild", config.debugBuild)("consentPlatform", config.consentPlatform);
+    f("testDeviceId", config.testDeviceId);
     f("consentTestDeviceIds", config.consentTestDeviceIds);
     for (const auto& [key, member] : kIds) f(key, config.ids.*member);
 }

@@ -36,10 +36,12 @@ void RewardAdWait::CancelDialog() {
     gameObject().setActive(false);
 }
 
+// Counts in real time: the game's clock may stop while the dialog is open (a level that runs
+// out of time stops it), and a count on game time would then never end.
 gw::Coroutine RewardAdWait::Load() {
     for (int counter = kCountFrom; counter > 0; --counter) {
         if (counterText) counterText->text = std::to_string(counter);
-        co_await gw::WaitForSeconds(1);
+        co_await gw::WaitForSecondsRealtime(1);
     }
     TavreloSDK* facade = TavreloSDK::Instance();
     gw::Log::info(std::string("Rewarded Status:") +

@@ -10,9 +10,11 @@ class Text;
 }  // namespace gw
 
 // The dialog between a coins-for-an-ad button and the rewarded ad: it asks for the ad, counts
-// five seconds on screen, then shows the ad or says that loading failed. The coins come only
-// through the facade's reward event, to which the caller has added its listener. It sits on the
-// dialog's own panel; opening it sets the game's clock running, even from a paused game.
+// five seconds of real time on screen, then shows the ad or says that loading failed. The coins
+// come only through the facade's reward event, to which the caller has added its listener. It
+// sits on the dialog's own panel; opening it sets the game's clock running, even from a paused
+// game. The end of a level closes it (CancelDialog), so it never stands over the level's
+// finish or failure panel.
 class RewardAdWait : public gw::Component {
     GW_COMPONENT_DECL(RewardAdWait)
 

@@ -68,6 +68,7 @@ void TavreloSDK::StartCheckingAdAvailability() {
 }
 
 void TavreloSDK::RecursiveCheck() {
+    mediation().dropExpiredAds();
     const AdMediation& m = mediation();
     if (m.IsPriorityIntersitialLoadedAdmob && m.IsRewardAdLoadedAdmob) {
         PrintStatus("All Ads loaded");
@@ -85,12 +86,16 @@ void TavreloSDK::LoadAdsAfterInverval() {
     LoadRewardedAdsInterval();
 }
 
+// The interval loads are the layer's own retries: they wait out the back-off of a failed load.
 void TavreloSDK::LoadInterstitialInterval() {
-    if (!mediation().IsPriorityIntersitialLoadedAdmob) mediation().LoadPriorityInterstitialAd();
+    if (!mediation().IsPriorityIntersitialLoadedAdmob &&
+        mediation().mayRetry(gw::AdFormat::Interstitial))
+        mediation().LoadPriorityInterstitialAd();
 }
 
 void TavreloSDK::LoadRewardedAdsInterval() {
-    if (!mediation().IsRewardAdLoadedAdmob) mediation().RequestRewardedAdAdmob();
+    if (!mediation().IsRewardAdLoadedAdmob && mediation().mayRetry(gw::AdFormat::Rewarded))
+        mediation().RequestRewardedAdAdmob();
 }
 
 void TavreloSDK::LoadBannerAdsInterval() {
@@ -141,6 +146,7 @@ void TavreloSDK::HideMREC() {
 }
 
 void TavreloSDK::ShowAdmobPriorityInter() {
+    mediation().dropExpiredAds();
     if (mediation().IsPriorityIntersitialLoadedAdmob)
         mediation().Priority_ShowInterstitialAdmob();
     else
@@ -148,15 +154,19 @@ void TavreloSDK::ShowAdmobPriorityInter() {
 }
 
 void TavreloSDK::LoadRewardedAd() {
+    mediation().dropExpiredAds();
     if (!mediation().IsRewardAdLoadedAdmob) mediation().RequestRewardedAdAdmob();
 }
 
 void TavreloSDK::ShowAdmobPriorityRewarded() {
+    mediation().dropExpiredAds();
     if (mediation().IsRewardAdLoadedAdmob) mediation().ShowRewardAdAdmob();
 }
 
+// Loaded and still showable: an expired ad does not count.
 bool TavreloSDK::isRewardAdLoaded() const {
-    return mediation().IsRewardAdLoadedAdmob;
+    const AdMediation& m = mediation();
+    return m.IsRewardAdLoadedAdmob && m.rewardedAd && m.rewardedAd->canShowAd();
 }
 void TavreloSDK::LoadRewardedInterstitialAd() {
     mediation().RequestRewardedInterstitial();

@@ -45,11 +45,21 @@ void Loading::awake() {
 void Loading::start() {
     gw::PlayerPrefs::SetFloat(SavedKeys::gamecompleted, 0.f);
     gw::Time::setTimeScale(1);
+    disableGoogleGdpr = !usesConsentPlatform();
     if (disableGoogleGdpr) {
         CheckForGdpr();
         return;
     }
     requestConsentInfo();
+}
+
+// The scene's choice, unless the build's setting asks for the consent platform; a run's
+// `--ads consent.platform=...` decides over both.
+bool Loading::usesConsentPlatform() {
+    const std::optional<bool> forced =
+        engine().system<gw::ConsentPlatform>().settings().platformPath;
+    if (forced) return *forced;
+    return !disableGoogleGdpr || AdsConfig::current().consentPlatform;
 }
 
 void Loading::requestConsentInfo() {

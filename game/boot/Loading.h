@@ -18,7 +18,9 @@ struct FormError;
 //
 // Consent comes from the game's own popup (disableGoogleGdpr, the default) or from the ad
 // network's consent platform, which falls back to the own popup when it reports an error. The
-// platform's callbacks only set flags; the services start from the per-frame step.
+// build's setting "consentPlatform" (config/ads.json) selects the platform's path over the
+// scene's choice, and a run's `--ads consent.platform=true|false` over both. The platform's
+// callbacks only set flags; the services start from the per-frame step.
 //
 // When the platform reports no error but does not allow ads to be requested, the boot goes on
 // to the menu with the analytics started and the ad layer left unstarted: no ad is requested
@@ -58,6 +60,7 @@ public:
 
 private:
     void requestConsentInfo();
+    bool usesConsentPlatform();
     void answerPopup(int npa);
     void initializeWithoutAds();
 

@@ -310,6 +310,7 @@ private:
     GameObject* part(LevelSetup::Object member) const;
     void tickTimer();
     void openOffer(Offer offer);
+    void closeOverlays();
     void onRewardEarned();
     void navigate(Coroutine loading);
     Coroutine finishRoutine();

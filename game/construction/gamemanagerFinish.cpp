@@ -56,6 +56,7 @@ void gamemanager::levelFinishPanelFunc() {
     if (levelPaid_) return;
     levelPaid_ = true;
     isTime = false;
+    closeOverlays();
     if (engineSound) engineSound->stop();
     coinsUpdateFunc();
     report(EventCatalogue::GamePlayLevelFinishPanel, levelNum);
@@ -88,6 +89,7 @@ void gamemanager::coinsUpdateFunc() {
 
 void gamemanager::levelFailedPanelFunc() {
     isTime = false;
+    closeOverlays();
     act::show(levelFailedPanel);
     startCoroutine(failureRoutine());
     report(EventCatalogue::GamePlayLevelFailedPanel, levelNum);
@@ -202,6 +204,15 @@ void gamemanager::twoXCoinsFunc() {
     if (rewardad) rewardad->ShowAdDialog();
     openOffer(Offer::DoubleCoins);
     report(EventCatalogue::FinishPanelDoubleCoins);
+}
+
+// The level's end closes what a paused player may have open: the free-coins button leaves the
+// pause panel up and sets the game running, so the level can end under the pause panel and the
+// rewarded-ad dialog, which would stand over the finish or failure panel. The offer stays,
+// should its ad still come.
+void gamemanager::closeOverlays() {
+    if (rewardad && rewardad->gameObject().activeSelf()) rewardad->CancelDialog();
+    act::hide(pausepanel);
 }
 
 void gamemanager::openOffer(Offer offer) {

@@ -107,13 +107,20 @@ TEST_F(BannerTest, AnMrecHiddenWhileLoadingStaysHiddenUntilShown) {
     EXPECT_EQ(bannersOnScreen(), 1);
 }
 
-TEST_F(BannerTest, AFailedMrecIsRequestedAgainAtOnceEveryTime) {
+// Each retry waits out the back-off of the failure's kind: no fill 30 s, then 60 s.
+TEST_F(BannerTest, AFailedMrecIsRequestedAgainOnceTheBackOffOfItsErrorHasPassed) {
     ASSERT_EQ(configureServices(engine, "mrec.fill=0"), "");
     facade->ShowMREC();
-    run(2);  // loads of 0.5 s, each a frame after the last failure
-    EXPECT_EQ(requestsOf(AdFormat::Mrec), 4);
+    run(30);  // the first load fails after 0.5 s; its retry is due 30 s later
+    EXPECT_EQ(requestsOf(AdFormat::Mrec), 1);
+    EXPECT_FALSE(mediation->isRequestedMrecAdmob);
+    run(1);
+    EXPECT_EQ(requestsOf(AdFormat::Mrec), 2);
     EXPECT_TRUE(mediation->isRequestedMrecAdmob);
-    EXPECT_TRUE(status().empty());
+    run(59);  // the second failed at about 31 s
+    EXPECT_EQ(requestsOf(AdFormat::Mrec), 2);
+    run(2);
+    EXPECT_EQ(requestsOf(AdFormat::Mrec), 3);
 }
 
 }  // namespace

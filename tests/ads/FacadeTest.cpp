@@ -77,8 +77,11 @@ TEST(DebugPanelTest, TheStripGoesToTheEdgeAwayFromTheBanner) {
     EXPECT_FALSE(w.facade->DebugPanel->activeSelf());
 }
 
+// The rewarded ad finds the network unreachable each time: the check at 20 s retries it (the
+// 10 s back-off after the first failure has passed), the one at 30 s finds the 20 s back-off
+// after the second still running. The interstitial, loaded, is never asked for.
 TEST(AvailabilityTest, TheCheckRunsAt20sThenEvery10sAndAsksOnlyForWhatIsMissing) {
-    AdsWorld w("rewarded.fill=0");
+    AdsWorld w("rewarded.fill=0,rewarded.error=network");
     w.facade->enableDebugger = true;
     w.facade->ServerInitialized();
     w.run(19.9);
@@ -90,10 +93,12 @@ TEST(AvailabilityTest, TheCheckRunsAt20sThenEvery10sAndAsksOnlyForWhatIsMissing)
     EXPECT_NE(w.facade->debugText().find(
                   "Some Ads not loaded. Requesting to load\nTV>> Loading After Interval\n"),
               std::string::npos);
+    EXPECT_EQ(w.requestsOf(AdFormat::Rewarded), 1);
     w.run(10);
-    EXPECT_EQ(w.requestsOf(AdFormat::Rewarded), 2);
+    EXPECT_EQ(w.requestsOf(AdFormat::Rewarded), 1);
     EXPECT_EQ(w.requestsOf(AdFormat::Interstitial), 0);
-    EXPECT_EQ(w.adEvents(), (Lines{"RewardedRequested", "RewardedRequested"}));
+    EXPECT_EQ(w.adEvents(), (Lines{"RewardedRequested"}));
+    EXPECT_TRUE(w.saidStatus("Rewarded ad retry waits 11 s more after 2 failed loads"));
 }
 
 TEST(AvailabilityTest, WithBothLoadedEachCheckOnlySaysSo) {

@@ -63,6 +63,19 @@ TEST_F(RewardDialogTest, FromAPausedGameTheDialogCountsFiveSecondsThenShowsTheLo
     EXPECT_EQ(Time::timeScale(), 1.f);
 }
 
+// Something stops the game's clock while the dialog counts (a level running out of time):
+// the count goes on in real time, so the dialog always reaches its end.
+TEST_F(RewardDialogTest, TheCountRunsOnRealTimeSoAClockStoppedBehindItCannotFreezeIt) {
+    ASSERT_EQ(configureServices(engine, "rewarded.fill=0"), "");
+    init();
+    dialog->ShowAdDialog();
+    run(2);
+    Time::setTimeScale(0);
+    EXPECT_EQ(countdown(3), (Lines{"3", "2", "1"}));
+    run(0.1);
+    EXPECT_TRUE(cross->activeSelf() && failed->activeSelf());
+}
+
 TEST_F(RewardDialogTest, AnAdThatLoadsDuringTheCountIsShownAtItsEnd) {
     ASSERT_EQ(configureServices(engine, "rewarded.fill=0"), "");
     init();

@@ -101,6 +101,33 @@ TEST_F(BootTest, PrivacyButtonOpensThePrivacyPageOfTheBuild) {
     EXPECT_TRUE(boot.active(kPopup)) << "the privacy page answers nothing";
 }
 
+// Which consent path the first launch takes: the scene's choice, the build's setting, and a
+// run's `--ads consent.platform=...` over both.
+TEST_F(BootTest, TheBuildSettingOrTheRunsAdsSettingSelectsTheConsentPlatformsPath) {
+    const struct {
+        bool buildAsksPlatform;
+        const char* services;
+        bool platform;
+    } cases[] = {
+        {false, "", false},
+        {true, "", true},
+        {false, "consent.platform=true", true},
+        {true, "consent.platform=false", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("build ") + (c.buildAsksPlatform ? "platform" : "popup") +
+                     ", services \"" + c.services + "\"");
+        Boot boot(c.services);  // its start, in the first frame, chooses the path
+        AdsConfig config = AdsConfig::current();
+        config.consentPlatform = c.buildAsksPlatform;
+        AdsConfig::use(config);
+        boot.frames(3);
+        EXPECT_EQ(boot.engine.system<ConsentPlatform>().updates().size(), c.platform ? 1u : 0u);
+        EXPECT_EQ(boot.active(kPopup), !c.platform);
+        EXPECT_EQ(boot.loading()->disableGoogleGdpr, !c.platform);
+    }
+}
+
 // The consent platform's path (disableGoogleGdpr false), set before the boot starts.
 struct PlatformBoot : Boot {
     explicit PlatformBoot(const std::string& services) : Boot(services) {
