@@ -1,7 +1,7 @@
 #include "app/DesktopHost.h"
 
 #include "engine/core/Log.h"
-#include "engine/graphics/Png.h"
+#include "engine/graphics/ImageFile.h"
 #include "engine/render/DesktopLoop.h"
 #include "engine/render/DesktopShell.h"
 #include "engine/render/Renderer.h"

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Groundwork needs, only those that are missing.
 # Safe to run again; needs root (or sudo) and apt.
+#   scripts/setup.sh            what building, testing and playing need
+#   scripts/setup.sh --models   also Blender, which only scripts/models.sh needs
 set -euo pipefail
 
 packages=(
@@ -9,9 +11,15 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libbullet-dev libbox2d-dev libsqlite3-dev nlohmann-json3-dev libglm-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libgl-dev zlib1g-dev fonts-dejavu-core
-  libstb-dev libvorbis-dev
+  libstb-dev libvorbis-dev libtinygltf-dev
   xvfb xauth libgl1-mesa-dri
 )
+if [ "${1:-}" = "--models" ]; then
+  packages+=(blender)
+elif [ $# -gt 0 ]; then
+  echo "setup: unknown option '$1' (only --models)" >&2
+  exit 2
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -125,6 +125,10 @@ bool readAsset(const FieldInfo& f, const JsonValue& v, AssetRef& out, std::strin
         msg = "a prefab or resource is a .json file, not \"" + path + "\"";
         return false;
     }
+    if (f.assetKind == AssetKind::Model && !path.ends_with(".glb") && !path.ends_with(".gltf")) {
+        msg = "a model is a .glb or .gltf file, not \"" + path + "\"";
+        return false;
+    }
     if (!Assets::exists(path)) {
         msg = "no asset \"" + path + "\" in " + Assets::root().string();
         return false;

@@ -38,7 +38,7 @@ struct EnumNames {
 };
 
 // What an asset reference points to. The asset layer resolves the path.
-enum class AssetKind { Sprite, Sound, Prefab, Resource, Any };
+enum class AssetKind { Sprite, Sound, Prefab, Resource, Model, Any };
 
 struct AssetRef {
     std::string path;

@@ -224,4 +224,24 @@ MeshData makeSpriteMesh(const Vec2& size, const Vec2& offset, const std::vector<
     return m;
 }
 
+void computeFlatNormals(MeshData& m) {
+    MeshData flat;
+    flat.vertices.reserve(m.indices.size());
+    flat.indices.reserve(m.indices.size());
+    for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+        const MeshVertex& a = m.vertices[m.indices[t]];
+        const MeshVertex& b = m.vertices[m.indices[t + 1]];
+        const MeshVertex& c = m.vertices[m.indices[t + 2]];
+        const Vec3 cross = glm::cross(b.position - a.position, c.position - a.position);
+        const float length = glm::length(cross);
+        const Vec3 n = length > kTiny ? cross / length : Vec3(0.f, 1.f, 0.f);
+        for (MeshVertex v : {a, b, c}) {
+            v.normal = n;
+            flat.indices.push_back(static_cast<uint32_t>(flat.vertices.size()));
+            flat.vertices.push_back(v);
+        }
+    }
+    m = std::move(flat);
+}
+
 }  // namespace gw

@@ -14,6 +14,7 @@ struct MeshVertex {
     Vec3 position{0.f};
     Vec3 normal{0.f, 1.f, 0.f};
     Vec2 uv{0.f};
+    Vec4 color{1.f};  // multiplies the material's colour (models' vertex colours)
 };
 
 // Triangles ready for the GPU. Each triangle winds so that the right-hand rule,
@@ -41,5 +42,8 @@ MeshData makeTerrainMesh(const Terrain& terrain);
 // coordinate being where it lies on the picture (v = 0 at its bottom edge, as textures are
 // uploaded).
 MeshData makeSpriteMesh(const Vec2& size, const Vec2& offset, const std::vector<Vec2>& outline);
+// Gives every triangle its own corners with the triangle's normal (for meshes that come
+// without normals: they are drawn faceted).
+void computeFlatNormals(MeshData& mesh);
 
 }  // namespace gw

@@ -36,6 +36,9 @@ GpuMesh::GpuMesh(const MeshData& data)
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, color)));
     glBindVertexArray(0);
     if (data.vertices.empty()) return;
     // The centre of the box around the vertices, and the farthest vertex from it.

@@ -6,7 +6,7 @@
 namespace gw {
 
 // A mesh uploaded to the GPU: vertex array, vertex and index buffers. Attribute 0 is the
-// position, 1 the normal, 2 the texture coordinate.
+// position, 1 the normal, 2 the texture coordinate, 3 the vertex colour.
 class GpuMesh {
 public:
     explicit GpuMesh(const MeshData& data);

@@ -7,11 +7,14 @@
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/assets/Assets.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/graphics/Light.h"
+#include "engine/graphics/Models.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/graphics/Terrain.h"
 #include "engine/render/Frustum.h"
@@ -134,7 +137,52 @@ const GpuMesh& Renderer::primitiveMesh(Primitive primitive, const Vec3& size) {
     return *mesh;
 }
 
+const GpuModel* Renderer::gpuModel(const std::string& assetPath, const GameObject& user) {
+    if (modelsGeneration_ != Assets::generation()) {
+        models_.clear();
+        modelsGeneration_ = Assets::generation();
+    }
+    if (auto it = models_.find(assetPath); it != models_.end()) return it->second.get();
+    std::string error;
+    std::shared_ptr<const ModelData> data = Models::get(assetPath, error);
+    if (!data)
+        Log::warning("render: model '" + assetPath + "' of " + user.path() + ": " + error +
+                     "; not drawn");
+    auto& entry = models_[assetPath];
+    if (data) entry = std::make_unique<GpuModel>(std::move(data));
+    return entry.get();
+}
+
+// One draw per material of the node's mesh, at the object's transform.
+void Renderer::addModelNode(const MeshRenderer& r) {
+    const GpuModel* model = gpuModel(r.model.path, r.gameObject());
+    if (!model) return;
+    const Mat4 world = worldMatrix(r.transform());
+    for (const GpuModel::Part& part : model->partsOf(r.node)) {
+        DrawItem item;
+        item.mesh = part.mesh.get();
+        item.model = world;
+        item.color = r.color;
+        if (const ModelMaterial* m = part.material) {
+            item.color = {m->baseColor.r * r.color.r, m->baseColor.g * r.color.g,
+                          m->baseColor.b * r.color.b,
+                          m->blended ? m->baseColor.a * r.color.a : r.color.a};
+            item.roughness = m->roughness;
+            item.metallic = m->metallic;
+            item.emissive = m->emissive;
+        }
+        item.texture = part.texture;
+        item.castShadows = r.castShadows;
+        item.receiveShadows = r.receiveShadows;
+        items_.push_back(item);
+    }
+}
+
 void Renderer::addMeshRenderer(const MeshRenderer& r) {
+    if (!r.model.path.empty()) {
+        addModelNode(r);
+        return;
+    }
     DrawItem item;
     const bool capsule = r.primitive == Primitive::Capsule;
     // Capsule meshes are built at height 1 with the right proportions, so they scale evenly.
@@ -396,6 +444,9 @@ void Renderer::drawItems(const std::vector<const DrawItem*>& items, const Lighti
         lit->set("uTextured", item->texture ? 1 : 0);
         if (item->texture) glBindTexture(GL_TEXTURE_2D, item->texture);
         lit->set("uUvScale", item->uvScale);
+        lit->set("uRoughness", item->roughness);
+        lit->set("uMetallic", item->metallic);
+        lit->set("uEmissive", item->emissive);
         lit->set("uShadows", light.shadows && item->receiveShadows ? 1 : 0);
         item->mesh->draw();
         stats_.drawCalls++;

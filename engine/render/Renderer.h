@@ -13,6 +13,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/render/GpuMesh.h"
+#include "engine/render/GpuModel.h"
 #include "engine/render/RenderView.h"
 #include "engine/render/TextureCache.h"
 
@@ -60,6 +61,9 @@ private:
         Color color;
         unsigned texture = 0;
         Vec2 uvScale{1.f};
+        float roughness = 1.f;
+        float metallic = 0.f;
+        Vec3 emissive{0.f};
         bool castShadows = true;
         bool receiveShadows = true;
         float distance = 0.f;  // from the eye: opaque front to back, blended back to front
@@ -94,6 +98,8 @@ private:
 
     void gather(Engine& engine, const Vec3& eye);
     void addMeshRenderer(const MeshRenderer& renderer);
+    void addModelNode(const MeshRenderer& renderer);
+    const GpuModel* gpuModel(const std::string& assetPath, const GameObject& user);
     void addTerrain(const Terrain& terrain);
     void addParticles(const ParticleSystem& system, const Vec3& eye);
     void addSprite(const SpriteRenderer& sprite);
@@ -126,6 +132,9 @@ private:
     TextureCache textures_;
     // Sprites are clamped at their edges, so a cut-out piece's rim does not sample the far side.
     TextureCache spriteTextures_{TextureCache::Wrap::ClampToEdge};
+    // Models by asset path; null for a file that could not be read (reported once).
+    std::unordered_map<std::string, std::unique_ptr<GpuModel>> models_;
+    uint64_t modelsGeneration_ = 0;
     std::vector<DrawItem> items_;
     std::vector<SpriteItem> sprites_;
     std::vector<const DrawItem*> opaque_, blended_;  // this view's visible items, in draw order

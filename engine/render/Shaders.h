@@ -9,6 +9,7 @@ inline constexpr const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
@@ -18,9 +19,11 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vLight;
+out vec4 vColor;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
+    vColor = aColor;
     vNormal = uNormalMatrix * aNormal;
     vUv = aUv * uUvScale;
     vLight = uLightViewProjection * world;
@@ -36,8 +39,12 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vLight;
+in vec4 vColor;
 out vec4 fragColor;
 uniform vec4 uColor;
+uniform float uRoughness;
+uniform float uMetallic;
+uniform vec3 uEmissive;
 uniform int uTextured;
 uniform sampler2D uTexture;
 uniform int uShadows;
@@ -70,8 +77,11 @@ float sunlight(vec3 n) {
                    texture(uShadowMap, vec3(p.xy + vec2(d, d), z)));
 }
 
+// Materials as model files describe them, on our one-light model: metals trade diffuse light
+// for a highlight tinted by their own colour, smooth surfaces get a tighter and stronger
+// highlight, and a fully rough one (every primitive shape) none at all.
 void main() {
-    vec4 base = uColor;
+    vec4 base = uColor * vColor;
     if (uTextured == 1) {
         vec4 texel = texture(uTexture, vUv);
 #ifdef CUT_OUT
@@ -88,7 +98,18 @@ void main() {
     float facing = max(dot(n, uToLight), 0.0);
     float lit = (uShadows == 1 && facing > 0.0) ? sunlight(n) : 1.0;
     float direct = facing * (1.0 - uShadowStrength * (1.0 - lit));
-    vec3 rgb = base.rgb * (uAmbient + uLightColor * direct);
+    vec3 diffuse = base.rgb * (1.0 - 0.7 * uMetallic);
+    vec3 rgb = diffuse * (uAmbient + uLightColor * direct);
+    float gloss = 1.0 - uRoughness;
+    if (gloss > 0.0) {
+        vec3 toEye = normalize(uCameraPosition - vWorld);
+        vec3 halfway = normalize(uToLight + toEye);
+        float shininess = exp2(1.0 + 9.0 * gloss);
+        float highlight = pow(max(dot(n, halfway), 0.0), shininess) * gloss * gloss;
+        vec3 tint = mix(vec3(0.25), base.rgb, uMetallic);
+        rgb += tint * (uLightColor * highlight * direct + uAmbient * 0.5 * uMetallic);
+    }
+    rgb += uEmissive;
     if (uFog == 1) {
         float d = distance(vWorld, uCameraPosition);
         rgb = mix(rgb, uFogColor, clamp((d - uFogStart) / max(uFogEnd - uFogStart, 0.001), 0.0, 1.0));

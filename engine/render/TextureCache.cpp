@@ -5,13 +5,12 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/graphics/Png.h"
+#include "engine/graphics/ImageFile.h"
 
 namespace gw {
 
-namespace {
-
-GLuint upload(const Bitmap& image, GLint wrap) {
+GLuint uploadTexture(const Bitmap& image, bool repeat) {
+    const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
@@ -30,8 +29,6 @@ GLuint upload(const Bitmap& image, GLint wrap) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     return id;
 }
-
-}  // namespace
 
 TextureCache::~TextureCache() {
     clear();
@@ -53,9 +50,8 @@ TextureCache::Texture TextureCache::texture(const std::string& assetPath, const 
     Texture t;
     Bitmap image;
     std::string error = Assets::checkPath(assetPath);
-    if (error.empty() && loadPng(Assets::file(assetPath), image, error))
-        t = {upload(image, wrap_ == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE), image.width,
-             image.height};
+    if (error.empty() && loadImage(Assets::file(assetPath), image, error))
+        t = {uploadTexture(image, wrap_ == Wrap::Repeat), image.width, image.height};
     else
         Log::warning("render: texture '" + assetPath + "' of " + user.path() + ": " + error +
                      "; drawn in its flat colour");

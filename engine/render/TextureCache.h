@@ -9,6 +9,10 @@
 namespace gw {
 
 class GameObject;
+struct Bitmap;
+
+// Uploads a picture as a mipmapped texture that repeats (or is clamped at its edges).
+GLuint uploadTexture(const Bitmap& image, bool repeat);
 
 // GPU textures made from PNG assets, loaded on first use and kept. A file that cannot be read
 // is reported once and drawn as flat colour. Surfaces repeat their textures; UI sprites are

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/graphics/Png.h"
+#include "engine/graphics/ImageFile.h"
 
 namespace gw::test {
 

@@ -13,7 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/graphics/Png.h"
+#include "engine/graphics/ImageFile.h"
 #include "engine/render/DesktopLoop.h"
 #include "engine/render/DesktopShell.h"
 #include "engine/render/Renderer.h"

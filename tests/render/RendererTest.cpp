@@ -3,15 +3,16 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "GltfFixture.h"
 #include "engine/assets/Assets.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/graphics/ImageFile.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/MeshRenderer.h"
-#include "engine/graphics/Png.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/graphics/SortingGroup.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -245,6 +246,36 @@ TEST_F(RendererTest, ATexturedBoxShowsItsPictureAndAMissingPictureIsReported) {
         log.contains(LogLevel::Warning, "render: texture 'sprites/missing.png' of /Box: " +
                                             (root / "sprites" / "missing.png").string() +
                                             ": cannot be opened; drawn in its flat colour"));
+    Assets::setRoot(oldRoot);
+}
+
+// A node of a model: one triangle in a bluish material that also glows a little red.
+TEST_F(RendererTest, AModelNodeShowsItsMaterialTintedByTheRenderersColourAndItsGlow) {
+    const auto root = std::filesystem::path(GW_TEST_BINARY_DIR) / "render-model-assets";
+    test::Fixture().write(root / "models" / "thing.gltf");
+    const auto oldRoot = Assets::root();
+    Assets::setRoot(root);
+    GameObject* part = engine_.createObject("Part");
+    part->transform().setPosition({0.f, 0.5f, -1.5f});
+    part->transform().setEulerAngles({0.f, 180.f, 0.f});  // its face toward the camera
+    part->transform().setLocalScale(Vec3(2.f));
+    auto* r = part->addComponent<MeshRenderer>();
+    r->model.path = "models/thing.gltf";
+    r->node = "Base";
+    const Vec3 centre = part->transform().transformPoint({-1.f / 3.f, 1.f / 3.f, 0.f});
+
+    const Rgb lit = at(frame(), centre);
+    EXPECT_GT(lit.b, lit.r) << lit;
+    EXPECT_GT(lit.r, lit.g) << lit;
+    r->color = {1.f, 0.f, 0.f, 1.f};
+    const Rgb red = at(frame(), centre);
+    EXPECT_GT(red.r, 40) << red;
+    EXPECT_LT(red.g + red.b, red.r / 4) << red;  // a little white highlight is left
+    // In the dark only its own light is left (0.1 of full red), whatever the tint.
+    light_->intensity = 0.f;
+    light_->ambientColor = {0.f, 0.f, 0.f, 1.f};
+    EXPECT_EQ(at(frame(), centre), (Rgb{26, 0, 0}));
+    EXPECT_EQ(renderer_->stats().drawCalls, 3);
     Assets::setRoot(oldRoot);
 }
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/graphics/Png.h"
+#include "engine/graphics/ImageFile.h"
 
 namespace gw {
 namespace {
@@ -22,7 +22,7 @@ TEST(ScreenshotCommandTest, TheGameWritesAScreenshotOfItsWindowAndQuits) {
 
     Bitmap image;
     std::string error;
-    ASSERT_TRUE(loadPng(shot, image, error)) << error;
+    ASSERT_TRUE(loadImage(shot, image, error)) << error;
     ASSERT_EQ(image.width, 1280);
     ASSERT_EQ(image.height, 720);
     const uint8_t* sky = image.pixel(640, 5);
@@ -55,7 +55,7 @@ TEST(ScreenshotCommandTest, AScenarioInTheWindowWritesItsScreenshots) {
 
     Bitmap image;
     std::string error;
-    ASSERT_TRUE(loadPng(shot, image, error)) << error;
+    ASSERT_TRUE(loadImage(shot, image, error)) << error;
     EXPECT_EQ(image.width, 1280);
     EXPECT_EQ(image.height, 720);
     const uint8_t* sky = image.pixel(640, 5);
@@ -87,7 +87,7 @@ TEST(ScreenshotCommandTest, TheGameReachesTheMenuAndDrawsItsPanels) {
 
     Bitmap image;
     std::string error;
-    ASSERT_TRUE(loadPng(shot, image, error)) << error;
+    ASSERT_TRUE(loadImage(shot, image, error)) << error;
     ASSERT_EQ(image.width, 1280);
     ASSERT_EQ(image.height, 720);
     // The PLAY button sits in the middle of the screen, the background shows at the left edge.

@@ -2,8 +2,9 @@
 #include <zlib.h>
 
 #include <filesystem>
+#include <fstream>
 
-#include "engine/graphics/Png.h"
+#include "engine/graphics/ImageFile.h"
 
 namespace gw {
 namespace {
@@ -45,7 +46,7 @@ std::vector<uint8_t> rgba(const Bitmap& b, int x, int y) {
     return {b.pixel(x, y), b.pixel(x, y) + 4};
 }
 
-TEST(PngTest, WrittenPicturesReadBackExactly) {
+TEST(ImageFileTest, WrittenPicturesReadBackExactly) {
     Bitmap image(37, 23);  // odd sizes, so rows do not line up with anything
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x) {
@@ -57,64 +58,69 @@ TEST(PngTest, WrittenPicturesReadBackExactly) {
     std::string error;
     ASSERT_TRUE(savePng(file, image, error)) << error;
     Bitmap back;
-    ASSERT_TRUE(loadPng(file, back, error)) << error;
+    ASSERT_TRUE(loadImage(file, back, error)) << error;
     EXPECT_EQ(back.width, 37);
     EXPECT_EQ(back.height, 23);
     EXPECT_EQ(back.rgba, image.rgba);
 }
 
-TEST(PngTest, GreyRgbAndPaletteImagesBecomeRgba) {
+TEST(ImageFileTest, GreyRgbAndPaletteImagesBecomeRgba) {
     Bitmap out;
     std::string error;
     // Grey, second row with the Up filter: each byte adds the one above it.
-    ASSERT_TRUE(decodePng(pngFile(2, 2, 8, 0, {0, 10, 200, 2, 5, 5}), out, error)) << error;
+    ASSERT_TRUE(decodeImage(pngFile(2, 2, 8, 0, {0, 10, 200, 2, 5, 5}), out, error)) << error;
     EXPECT_EQ(rgba(out, 0, 0), (std::vector<uint8_t>{10, 10, 10, 255}));
     EXPECT_EQ(rgba(out, 1, 1), (std::vector<uint8_t>{205, 205, 205, 255}));
     // RGB with the Sub filter: the second pixel adds the first.
-    ASSERT_TRUE(decodePng(pngFile(2, 1, 8, 2, {1, 100, 50, 25, 10, 10, 10}), out, error)) << error;
+    ASSERT_TRUE(decodeImage(pngFile(2, 1, 8, 2, {1, 100, 50, 25, 10, 10, 10}), out, error))
+        << error;
     EXPECT_EQ(rgba(out, 1, 0), (std::vector<uint8_t>{110, 60, 35, 255}));
     // Palette with transparency for its first entry.
-    ASSERT_TRUE(
-        decodePng(pngFile(2, 1, 8, 3, {0, 0, 1}, {{"PLTE", {255, 0, 0, 0, 0, 255}}, {"tRNS", {0}}}),
-                  out, error))
+    ASSERT_TRUE(decodeImage(
+        pngFile(2, 1, 8, 3, {0, 0, 1}, {{"PLTE", {255, 0, 0, 0, 0, 255}}, {"tRNS", {0}}}), out,
+        error))
         << error;
     EXPECT_EQ(rgba(out, 0, 0), (std::vector<uint8_t>{255, 0, 0, 0}));
     EXPECT_EQ(rgba(out, 1, 0), (std::vector<uint8_t>{0, 0, 255, 255}));
 }
 
-TEST(PngTest, DamagedOrUnsupportedFilesAreRefusedWithTheReason) {
-    const std::vector<uint8_t> good = pngFile(1, 1, 8, 6, {0, 1, 2, 3, 4});
-    std::vector<uint8_t> badCrc = good;
-    badCrc[29] ^= 0xff;  // inside the IHDR checksum
+TEST(ImageFileTest, DamagedFilesAreRefusedWithTheReason) {
+    const std::vector<uint8_t> good = pngFile(4, 4, 8, 6, std::vector<uint8_t>(4 * 17, 7));
     std::vector<uint8_t> shortData = good;
-    shortData.resize(50);
+    shortData.resize(45);  // inside the IDAT chunk
+    std::vector<uint8_t> huge = pngFile(20000, 20000, 8, 0, {0, 0});
     struct Case {
         const char* what;
         std::vector<uint8_t> bytes;
         std::string error;
     };
     const Case cases[] = {
-        {"text", {'h', 'e', 'l', 'l', 'o', '!', '!', '!', '!'}, "not a PNG file"},
-        {"checksum", badCrc, "IHDR chunk at byte 8 is damaged (CRC)"},
-        {"cut short", shortData, "IDAT chunk at byte 33 is cut short"},
-        {"16-bit", pngFile(1, 1, 16, 0, {0, 0, 0}), "bit depth 16 is not supported (only 8)"},
-        {"too few rows", pngFile(2, 2, 8, 0, {0, 1, 2}), "image data is damaged or incomplete"},
-        {"bad filter", pngFile(1, 1, 8, 0, {9, 1}), "row 0 has unknown filter 9"},
-        {"no palette", pngFile(1, 1, 8, 3, {0, 0}), "palette image has no PLTE"},
+        {"text",
+         {'h', 'e', 'l', 'l', 'o', '!', '!', '!', '!'},
+         "not a picture file (unknown image type)"},
+        {"empty", {}, "the file is empty"},
+        {"cut short", shortData, "the picture's data is damaged (outofdata)"},
+        {"too few rows", pngFile(2, 2, 8, 0, {0, 1, 2}),
+         "the picture's data is damaged (not enough pixels)"},
+        {"too large", huge, "20000x20000 pixels is more than a picture may have"},
     };
     for (const Case& c : cases) {
         Bitmap out;
         std::string error;
-        EXPECT_FALSE(decodePng(c.bytes, out, error)) << c.what;
+        EXPECT_FALSE(decodeImage(c.bytes, out, error)) << c.what;
         EXPECT_EQ(error, c.error) << c.what;
     }
 }
 
-TEST(PngTest, AMissingFileIsNamedInTheError) {
+TEST(ImageFileTest, AMissingFileIsNamedInTheError) {
     Bitmap out;
     std::string error;
-    EXPECT_FALSE(loadPng("/nonexistent/picture.png", out, error));
+    EXPECT_FALSE(loadImage("/nonexistent/picture.png", out, error));
     EXPECT_EQ(error, "/nonexistent/picture.png: cannot be opened");
+    const auto text = std::filesystem::path(GW_TEST_BINARY_DIR) / "not-a-picture.png";
+    std::ofstream(text) << "plain text";
+    EXPECT_FALSE(loadImage(text, out, error));
+    EXPECT_EQ(error, text.string() + ": not a picture file (unknown image type)");
 }
 
 }  // namespace

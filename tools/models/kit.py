@@ -1,0 +1,439 @@
+"""Shared pieces for the game's models, built in Blender from code and exported as .glb.
+
+Every script under tools/models/ describes one model with these helpers and calls
+`Model.export()`. Coordinates are the game's: metres, +X to the machine's right, +Y up, +Z
+forward, the origin on the ground under the machine's centre. Each `Node` becomes one glTF node
+(a Blender object) named like the prefab's object that shows it; a node's pieces are given in
+the node's own frame, whose origin is its pivot.
+
+Pieces are convex hulls of points (boxes, bevelled boxes, cylinders, wedges), so every face
+points outwards however the points were listed; shapes that are not convex (tyres with tread,
+tracks, buckets, cabs) are made of several of them. Faces are shaded smooth across edges under
+40 degrees, so round things look round and boxes keep their edges.
+
+Made again by scripts/models.sh (all of them, or those named), which runs each script as
+`blender -b --python-exit-code 1 -P tools/models/NAME.py`.
+"""
+
+import math
+import os
+
+import bmesh
+import bpy
+from mathutils import Matrix, Vector
+
+SMOOTH_ANGLE = math.radians(40.0)
+ASSETS_MODELS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets",
+                             "models")
+
+# The palette every model shares: (base colour, roughness, metallic, emission).
+PALETTE = {
+    "yellow": ((0.93, 0.63, 0.06), 0.45, 0.0, None),
+    "orange": ((0.92, 0.36, 0.05), 0.45, 0.0, None),
+    "red": ((0.70, 0.07, 0.05), 0.4, 0.0, None),
+    "blue": ((0.10, 0.26, 0.62), 0.4, 0.0, None),
+    "green": ((0.16, 0.45, 0.18), 0.45, 0.0, None),
+    "white": ((0.88, 0.88, 0.86), 0.4, 0.0, None),
+    "grey": ((0.55, 0.56, 0.57), 0.5, 0.0, None),
+    "dark": ((0.16, 0.16, 0.17), 0.6, 0.3, None),       # frames, arms' steel, grilles
+    "black": ((0.05, 0.05, 0.055), 0.7, 0.0, None),     # plastic trim, steps, mirrors
+    "rubber": ((0.045, 0.045, 0.05), 0.92, 0.0, None),  # tyres, tracks' pads
+    "steel": ((0.52, 0.53, 0.55), 0.35, 1.0, None),     # rims' bolts, buckets' edges, blades
+    "chrome": ((0.86, 0.87, 0.88), 0.2, 1.0, None),     # ram rods, exhausts
+    "glass": ((0.10, 0.15, 0.19), 0.06, 0.0, None),
+    "headlamp": ((0.95, 0.95, 0.9), 0.2, 0.0, (0.85, 0.85, 0.78)),
+    "taillamp": ((0.55, 0.03, 0.02), 0.2, 0.0, (0.25, 0.0, 0.0)),
+    "brakeglow": ((1.0, 0.1, 0.05), 0.3, 0.0, (1.0, 0.08, 0.03)),
+    "amber": ((0.95, 0.5, 0.02), 0.25, 0.0, (0.6, 0.28, 0.0)),
+    "hazard": ((1.0, 1.0, 1.0), 0.5, 0.0, None),  # yellow and black stripes (texture)
+}
+
+# Which palette colours also carry a picture: name -> (width, height, pixel function (u, v)).
+def _hazard(u, v):
+    return (0.93, 0.63, 0.06, 1.0) if (u + v) % 0.5 < 0.25 else (0.05, 0.05, 0.05, 1.0)
+
+
+TEXTURES = {"hazard": (64, 64, _hazard)}
+
+
+def blender(p):
+    """Game axes to Blender's: the glTF exporter turns Blender (x, y, z) into glTF (x, z, -y),
+    and the game reads glTF's +X as its -X (glTF's +X is a model's left side)."""
+    return Vector((-p[0], -p[2], p[1]))
+
+
+def v3(p):
+    return Vector((float(p[0]), float(p[1]), float(p[2])))
+
+
+def rot(axis, degrees):
+    """A rotation in game axes with the engine's sense: +X tips the front down, +Y turns the
+    front to the right, +Z rolls the top to the left."""
+    return Matrix.Rotation(math.radians(degrees), 3, axis)
+
+
+def ring(centre, axis, radius, segments, phase=0.0, radius2=None):
+    """Points on a circle (an ellipse with radius2) around `axis` ('x', 'y' or 'z')."""
+    c = v3(centre)
+    r2 = radius if radius2 is None else radius2
+    out = []
+    for i in range(segments):
+        a = 2.0 * math.pi * (i + phase) / segments
+        s, k = math.sin(a) * radius, math.cos(a) * r2
+        if axis == "x":
+            out.append(c + Vector((0.0, k, s)))
+        elif axis == "y":
+            out.append(c + Vector((s, 0.0, k)))
+        else:
+            out.append(c + Vector((s, k, 0.0)))
+    return out
+
+
+def box_points(centre, size, bevel=0.0, transform=None):
+    """Corners of a box (`size` its full extents), each corner cut by `bevel` metres."""
+    c, h = v3(centre), v3(size) * 0.5
+    b = min(bevel, h.x * 0.9, h.y * 0.9, h.z * 0.9)
+    pts = []
+    for sx in (-1, 1):
+        for sy in (-1, 1):
+            for sz in (-1, 1):
+                if b <= 0.0:
+                    pts.append(Vector((sx * h.x, sy * h.y, sz * h.z)))
+                    continue
+                pts.append(Vector((sx * (h.x - b), sy * h.y, sz * (h.z - b))))
+                pts.append(Vector((sx * h.x, sy * (h.y - b), sz * (h.z - b))))
+                pts.append(Vector((sx * (h.x - b), sy * (h.y - b), sz * h.z)))
+    m = transform if transform is not None else Matrix.Identity(3)
+    return [c + m @ p for p in pts]
+
+
+def between(a, b):
+    """The rotation that turns +Y onto the direction from a to b, and the distance."""
+    d = v3(b) - v3(a)
+    length = d.length
+    return Vector((0.0, 1.0, 0.0)).rotation_difference(d.normalized()).to_matrix(), length
+
+
+class Node:
+    """One part of a model: an object in Blender, a node in the file."""
+
+    def __init__(self, model, name, parent, at):
+        self.model, self.name, self.parent, self.at = model, name, parent, v3(at)
+        self.bm = bmesh.new()
+        self.slots = []
+        self.shared = None  # a finished mesh shared with other nodes (wheels)
+
+    def _slot(self, material):
+        if material not in self.slots:
+            self.slots.append(material)
+        return self.slots.index(material)
+
+    def hull(self, material, points, uv_scale=None):
+        """The convex hull of `points` (node frame) in `material`. With uv_scale, faces get
+        texture coordinates projected along their main axis (metres times uv_scale)."""
+        verts = [self.bm.verts.new(blender(p)) for p in points]
+        result = bmesh.ops.convex_hull(self.bm, input=verts)
+        loose = [g for g in result["geom_interior"] + result["geom_unused"]
+                 if isinstance(g, bmesh.types.BMVert)]
+        if loose:
+            bmesh.ops.delete(self.bm, geom=loose, context="VERTS")
+        faces = [g for g in result["geom"] if isinstance(g, bmesh.types.BMFace)]
+        slot = self._slot(material)
+        for f in faces:
+            f.material_index = slot
+            f.smooth = True
+        if uv_scale is not None:
+            self._project_uvs(faces, uv_scale)
+        return faces
+
+    def _project_uvs(self, faces, scale):
+        layer = self.bm.loops.layers.uv.verify()
+        for f in faces:
+            n = f.normal
+            axis = max(range(3), key=lambda i: abs(n[i]))
+            a, b = [(1, 2), (0, 2), (0, 1)][axis]
+            for loop in f.loops:
+                co = loop.vert.co
+                loop[layer].uv = (co[a] * scale, co[b] * scale)
+
+    # ---- solids
+
+    def box(self, material, centre, size, bevel=0.0, transform=None, uv_scale=None):
+        return self.hull(material, box_points(centre, size, bevel, transform), uv_scale)
+
+    def cylinder(self, material, centre, axis, radius, length, segments=16, radius2=None):
+        """A cylinder along `axis` through `centre`; radius2 tapers the far (+axis) end."""
+        unit = {"x": Vector((1, 0, 0)), "y": Vector((0, 1, 0)), "z": Vector((0, 0, 1))}[axis]
+        c = v3(centre)
+        near = ring(c - unit * (length / 2), axis, radius, segments)
+        far = ring(c + unit * (length / 2), axis, radius if radius2 is None else radius2, segments)
+        return self.hull(material, near + far)
+
+    def rod(self, material, a, b, radius, segments=10, radius_b=None):
+        """A round bar from point a to point b (rams' barrels and rods, pipes, posts)."""
+        m, _ = between(a, b)
+        rb = radius if radius_b is None else radius_b
+        pts = [v3(a) + m @ p for p in ring((0, 0, 0), "y", radius, segments)]
+        pts += [v3(b) + m @ p for p in ring((0, 0, 0), "y", rb, segments)]
+        return self.hull(material, pts)
+
+    def beam(self, material, a, b, width, height, bevel=0.02, up=(0, 1, 0)):
+        """A square-section beam from a to b (booms, sticks, frames), `height` measured along
+        the direction nearest to `up`."""
+        d = (v3(b) - v3(a))
+        length = d.length
+        z = d.normalized()
+        x = v3(up).cross(z)
+        if x.length < 1e-6:
+            x = Vector((1, 0, 0))
+        x.normalize()
+        y = z.cross(x)
+        m = Matrix((x, y, z)).transposed()
+        centre = (v3(a) + v3(b)) * 0.5
+        return self.box(material, centre, (width, height, length), bevel, m)
+
+    def wedge(self, material, profile, x0, x1):
+        """A prism: the (z, y) polygon `profile`, extruded across x from x0 to x1."""
+        pts = [Vector((x, y, z)) for (z, y) in profile for x in (x0, x1)]
+        return self.hull(material, pts)
+
+    # ---- composite parts
+
+    def ram(self, a, b, radius=0.07, barrel="dark", rod="chrome"):
+        """A hydraulic ram from its barrel's mount a to its rod's eye b."""
+        a, b = v3(a), v3(b)
+        mid = a + (b - a) * 0.58
+        self.rod(barrel, a, mid, radius, 10)
+        self.rod(rod, mid - (b - a).normalized() * 0.05, b, radius * 0.55, 8)
+        for end in (a, b):
+            self.cylinder(barrel, end, "x", radius * 1.05, radius * 1.6, 8)
+
+    def cab(self, centre, size, paint, roof=None, glass_sides=(True, True, True, True),
+            pillar=0.09, bevel=0.05):
+        """A driver's cab: a painted shell, glass set into its front, sides and back (each
+        pane leaving `pillar` metres of frame), and a roof that overhangs a little."""
+        c, s = v3(centre), v3(size)
+        self.box(paint, c, s, bevel)
+        front, left, right, back = glass_sides
+        gh = s.y * 0.52          # window band
+        gy = c.y + s.y * 0.16
+        t = 0.03
+        if front:
+            self.box("glass", (c.x, gy, c.z + s.z / 2 + t / 2 - 0.01), (s.x - 2 * pillar, gh, t))
+        if back:
+            self.box("glass", (c.x, gy, c.z - s.z / 2 - t / 2 + 0.01), (s.x - 2 * pillar, gh, t))
+        for on, sign in ((left, -1), (right, 1)):
+            if on:
+                self.box("glass", (c.x + sign * (s.x / 2 + t / 2 - 0.01), gy, c.z),
+                         (t, gh, s.z - 2 * pillar))
+        self.box(roof or paint, (c.x, c.y + s.y / 2 + 0.04, c.z), (s.x + 0.1, 0.08, s.z + 0.12),
+                 0.03)
+
+    def lamp(self, material, centre, size=(0.2, 0.12, 0.05), facing="front"):
+        """A lamp lens in a black housing, its face toward `facing` (front or back)."""
+        c = v3(centre)
+        sign = 1 if facing == "front" else -1
+        self.box("black", c - Vector((0, 0, sign * 0.03)), (size[0] + 0.05, size[1] + 0.05, 0.06),
+                 0.01)
+        self.box(material, c + Vector((0, 0, sign * size[2] / 2)), size, 0.01)
+
+    def beacon(self, centre):
+        self.cylinder("black", v3(centre), "y", 0.09, 0.05, 10)
+        self.cylinder("amber", v3(centre) + Vector((0, 0.08, 0)), "y", 0.07, 0.12, 10, 0.05)
+
+    def mirror(self, arm_from, glass_at):
+        self.rod("black", arm_from, glass_at, 0.015, 6)
+        self.box("black", glass_at, (0.04, 0.28, 0.16), 0.01)
+
+    def steps(self, x, z, y_top, count=2, width=0.35):
+        for i in range(count):
+            y = y_top - i * (y_top / (count + 0.5))
+            self.box("black", (x, y, z), (0.1, 0.04, width))
+
+    def grille(self, centre, width, height, facing="front", bars=5):
+        c = v3(centre)
+        sign = 1 if facing == "front" else -1
+        self.box("black", c, (width, height, 0.04))
+        for i in range(bars):
+            y = c.y - height / 2 + height * (i + 0.5) / bars
+            self.box("dark", (c.x, y, c.z + sign * 0.025), (width - 0.04, height / bars * 0.35,
+                                                          0.02))
+
+    def finish(self):
+        if self.shared is not None:
+            mesh = self.shared
+        elif len(self.bm.faces) == 0:
+            mesh = None
+        else:
+            mesh = bpy.data.meshes.new(self.name)
+            self.bm.to_mesh(mesh)
+            for key in self.slots:
+                mesh.materials.append(self.model.material(key))
+            mesh.use_auto_smooth = True
+            mesh.auto_smooth_angle = SMOOTH_ANGLE
+        self.bm.free()
+        obj = bpy.data.objects.new(self.name, mesh)
+        bpy.context.scene.collection.objects.link(obj)
+        if self.parent is not None:
+            obj.parent = self.parent.obj
+        obj.location = blender(self.at)
+        self.obj = obj
+        return obj
+
+
+class Model:
+    """A model being built; `export()` writes it."""
+
+    def __init__(self, name):
+        bpy.ops.wm.read_factory_settings(use_empty=True)
+        self.name = name
+        self.nodes = []
+        self.materials = {}
+        self.images = {}
+        self.wheels = {}
+
+    def node(self, name, parent=None, at=(0, 0, 0)):
+        n = Node(self, name, parent, at)
+        self.nodes.append(n)
+        return n
+
+    def material(self, key):
+        if key in self.materials:
+            return self.materials[key]
+        colour, roughness, metallic, emission = PALETTE[key]
+        m = bpy.data.materials.new(key)
+        m.use_nodes = True
+        bsdf = m.node_tree.nodes["Principled BSDF"]
+        bsdf.inputs["Base Color"].default_value = (*colour, 1.0)
+        bsdf.inputs["Roughness"].default_value = roughness
+        bsdf.inputs["Metallic"].default_value = metallic
+        if emission is not None:
+            bsdf.inputs["Emission"].default_value = (*emission, 1.0)
+            bsdf.inputs["Emission Strength"].default_value = 1.0
+        m.diffuse_color = (*colour, 1.0)  # the viewport's (and Workbench previews') colour
+        m.roughness = roughness
+        m.metallic = metallic
+        if key in TEXTURES:
+            tex = m.node_tree.nodes.new("ShaderNodeTexImage")
+            tex.image = self._image(key)
+            m.node_tree.links.new(tex.outputs["Color"], bsdf.inputs["Base Color"])
+        self.materials[key] = m
+        return m
+
+    def _image(self, key):
+        w, h, pixel = TEXTURES[key]
+        img = bpy.data.images.new(key, w, h, alpha=False)
+        px = []
+        for y in range(h):
+            for x in range(w):
+                px.extend(pixel(x / w, y / h))
+        img.pixels = px
+        img.file_format = "PNG"
+        img.pack()
+        return img
+
+    def wheel(self, name, parent, at, radius, width, side, rim="grey", lugs=16, hub=0.55,
+              tread=True):
+        """A tyre with tread lugs around a painted rim, its axle along X; `side` is -1 for a
+        left wheel, +1 for a right one (the rim's face looks outward). Wheels of one size and
+        side share their mesh."""
+        n = self.node(name, parent, at)
+        key = (round(radius, 3), round(width, 3), side, rim, lugs, round(hub, 3), tread)
+        if key in self.wheels:
+            n.shared = self.wheels[key]
+            return n
+        build_tyre(n, radius, width, side, rim, lugs, hub, tread)
+        mesh = bpy.data.meshes.new("wheel_%d" % len(self.wheels))
+        n.bm.to_mesh(mesh)
+        for k in n.slots:
+            mesh.materials.append(self.material(k))
+        mesh.use_auto_smooth = True
+        mesh.auto_smooth_angle = SMOOTH_ANGLE
+        n.shared = mesh
+        self.wheels[key] = mesh
+        return n
+
+    def export(self, path):
+        """Writes the model to `path` under assets/models/ ("machines/Digger.glb")."""
+        path = os.path.normpath(os.path.join(ASSETS_MODELS, path))
+        for n in self.nodes:
+            n.finish()
+        bpy.context.view_layer.update()
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        bpy.ops.export_scene.gltf(
+            filepath=path, export_format="GLB", export_yup=True, export_apply=False,
+            export_texcoords=True, export_normals=True, export_materials="EXPORT",
+            export_cameras=False, export_lights=False, export_animations=False,
+            export_extras=False)
+        tris = 0
+        for obj in bpy.context.scene.objects:
+            if obj.type == "MESH":
+                obj.data.calc_loop_triangles()
+                tris += len(obj.data.loop_triangles)
+        print("model %s: %d triangles, %d nodes -> %s" % (self.name, tris, len(self.nodes), path))
+        return tris
+
+
+def build_tyre(n, radius, width, side, rim, lugs, hub, tread):
+    """Carcass with rounded shoulders, staggered tread lugs, a dished rim with a hub and nuts."""
+    r, w = radius, width
+    depth = min(0.05 + r * 0.04, 0.09) if tread else 0.0
+    core = r - depth
+    seg = 20
+    shoulder = [ring((x, 0, 0), "x", rr, seg) for x, rr in
+                ((-w / 2, core * 0.7), (-w / 2 + 0.03, core * 0.94), (-w * 0.4, core),
+                 (w * 0.4, core), (w / 2 - 0.03, core * 0.94), (w / 2, core * 0.7))]
+    n.hull("rubber", [p for rg in shoulder for p in rg])
+    if tread:
+        pitch = 2 * math.pi / lugs
+        for row, (x0, x1) in enumerate(((-w * 0.46, -0.01), (0.01, w * 0.46))):
+            for i in range(lugs):
+                a0 = pitch * (i + 0.5 * row)
+                a1 = a0 + pitch * 0.55
+                slant = pitch * 0.22 * (1 if row == 0 else -1)
+                pts = []
+                for x, lean in ((x0, 0.0), (x1, slant)) if row == 0 else ((x0, slant), (x1, 0.0)):
+                    for a in (a0 + lean, a1 + lean):
+                        for rr in (core - 0.01, r):
+                            pts.append(Vector((x, math.cos(a) * rr, math.sin(a) * rr)))
+                n.hull("rubber", pts)
+    # The rim shows through the sidewall's opening, a little proud of it, on the outer side.
+    face = side * (w / 2 + 0.012)
+    n.cylinder(rim, (face * 0.5, 0, 0), "x", core * hub, abs(face), 16)
+    n.cylinder(rim, (face + side * 0.005, 0, 0), "x", core * hub * 0.9, 0.02, 16)
+    n.cylinder("dark", (face + side * 0.03, 0, 0), "x", core * hub * 0.38, 0.05, 10)
+    for k in range(6):
+        a = 2 * math.pi * k / 6
+        p = (face + side * 0.025, math.cos(a) * core * hub * 0.55, math.sin(a) * core * hub * 0.55)
+        n.cylinder("steel", p, "x", 0.025, 0.04, 6)
+    # The far side's face, plain, so the wheel looks whole from either side.
+    n.cylinder("dark", (-side * (w / 2 + 0.004), 0, 0), "x", core * hub * 0.8, 0.01, 12)
+
+
+def track(n, x, z_rear, z_front, y, radius, width, shoes=34, material="dark"):
+    """A crawler track around a sprocket and an idler of `radius` at z_rear and z_front (height
+    y): shoe plates with grousers along the loop, the frame between them and rollers under it."""
+    length = z_front - z_rear
+    perimeter = 2 * length + 2 * math.pi * radius
+    step = perimeter / shoes
+    for i in range(shoes):
+        s = (i + 0.5) * step
+        if s < length:  # bottom run, rear to front
+            p, tangent = Vector((x, y - radius, z_rear + s)), 0.0
+        elif s < length + math.pi * radius:  # around the front
+            a = (s - length) / radius
+            p = Vector((x, y - math.cos(a) * radius, z_front + math.sin(a) * radius))
+            tangent = -math.degrees(a)
+        elif s < 2 * length + math.pi * radius:  # top run, front to rear
+            p, tangent = Vector((x, y + radius, z_front - (s - length - math.pi * radius))), 180.0
+        else:  # around the rear
+            a = (s - 2 * length - math.pi * radius) / radius
+            p = Vector((x, y + math.cos(a) * radius, z_rear - math.sin(a) * radius))
+            tangent = 180.0 - math.degrees(a)
+        m = rot("X", tangent)
+        n.box(material, p, (width, 0.06, step * 0.92), 0.01, m)
+        n.box(material, p + m @ Vector((0, -0.045, 0)), (width * 0.95, 0.05, 0.05), 0.0, m)
+    n.box("dark", (x, y, (z_rear + z_front) / 2), (width * 0.7, radius * 1.3, length), 0.04)
+    for k in range(1, 4):
+        zz = z_rear + length * k / 4
+        n.cylinder("dark", (x, y - radius + 0.12, zz), "x", 0.14, width * 0.75, 10)
