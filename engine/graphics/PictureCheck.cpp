@@ -47,8 +47,9 @@ std::string checkPictureFile(const std::filesystem::path& file) {
                                      std::istreambuf_iterator<char>());
     Bitmap picture;
     std::string error;
-    if (!decodeImage(bytes, picture, error)) return error;
+    // The chunks first: a damaged one says more than the decoder's reason for giving up.
     if (std::string damage = checkPngChunks(bytes); !damage.empty()) return damage;
+    if (!decodeImage(bytes, picture, error)) return error;
     if (picture.empty()) return "the picture has no pixels";
     return "";
 }

@@ -135,8 +135,8 @@ TEST_P(MachineModelsTest, TheMachinePrefabDrawsItsModel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, MachineModelsTest, testing::Values("Digger"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param);
+                         [](const testing::TestParamInfo<const char*>& param) {
+                             return std::string(param.param);
                          });
 
 }  // namespace
