@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/graphics/Png.h"
+#include "engine/graphics/ImageFile.h"
 
 namespace {
 
