@@ -49,13 +49,17 @@ std::string numberText(float v) {
 
 // "" when `v` is a usable position or scale, else what is wrong with it.
 std::string transformRange(std::string_view key, const Vec3& v) {
+    // The value is put into words only when it is wrong: every object of every file comes here.
+    const auto value = [&v](int axis) {
+        return numberText(v[axis]) + " (axis " + "xyz"[axis] + ")";
+    };
     for (int axis = 0; axis < 3; ++axis) {
         const float size = std::fabs(v[axis]);
-        const std::string value = numberText(v[axis]) + " (axis " + "xyz"[axis] + ")";
         if (key == "position" && !(size <= kMaxCoordinate))
-            return value + " is out of range: a coordinate must be within 100000 m";
+            return value(axis) + " is out of range: a coordinate must be within 100000 m";
         if (key == "scale" && !(size >= kMinScale && size <= kMaxScale))
-            return value + " is out of range: a scale must be between 0.0001 and 10000 in size";
+            return value(axis) +
+                   " is out of range: a scale must be between 0.0001 and 10000 in size";
     }
     return "";
 }
