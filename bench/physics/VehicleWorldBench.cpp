@@ -1,7 +1,7 @@
 // One machine on four wheels drives into 200 boxes on static ground for 10 s of simulated time,
 // once through our physics layer (objects, components, engine frames) and once on Bullet
 // directly with the same bodies, shapes and settings. The ratio of the two times is what our
-// layer costs; the goal is at most 1.15.
+// layer costs; the goal is at most 1.10.
 
 #include <benchmark/benchmark.h>
 
@@ -230,9 +230,9 @@ int main(int argc, char** argv) {
         const double ratio = gResult.ours / gResult.raw;
         std::printf("10 s of one machine and 200 boxes (median of the rounds):\n");
         std::printf(
-            "  raw Bullet  %8.1f ms\n  our layer   %8.1f ms\n  ratio       %8.3f (goal <= 1.15: "
+            "  raw Bullet  %8.1f ms\n  our layer   %8.1f ms\n  ratio       %8.3f (goal <= 1.10: "
             "%s)\n",
-            gResult.raw * 1e3, gResult.ours * 1e3, ratio, ratio <= 1.15 ? "met" : "missed");
+            gResult.raw * 1e3, gResult.ours * 1e3, ratio, ratio <= 1.10 ? "met" : "missed");
     }
     return 0;
 }
