@@ -1,6 +1,7 @@
 #include "engine/assets/Assets.h"
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #ifndef GW_ASSETS_DIR
@@ -16,6 +17,9 @@ constexpr std::uintmax_t kMaxFileBytes = 64u << 20;
 struct RootState {
     std::filesystem::path root = GW_ASSETS_DIR;
     uint64_t generation = 1;
+    // Files found under this root: scenes name the same sounds and pictures many times over.
+    // Only finds are kept; a file that is missing is looked for again.
+    std::set<std::string, std::less<>> found;
 };
 
 RootState& state() {
@@ -27,6 +31,7 @@ RootState& state() {
 void Assets::setRoot(std::filesystem::path root) {
     state().root = std::move(root);
     state().generation++;
+    state().found.clear();
 }
 
 const std::filesystem::path& Assets::root() {
@@ -58,8 +63,12 @@ std::filesystem::path Assets::file(std::string_view path) {
 }
 
 bool Assets::exists(std::string_view path) {
+    std::set<std::string, std::less<>>& found = state().found;
+    if (found.contains(path)) return true;
     std::error_code ec;
-    return checkPath(path).empty() && std::filesystem::is_regular_file(file(path), ec);
+    if (!checkPath(path).empty() || !std::filesystem::is_regular_file(file(path), ec)) return false;
+    found.emplace(path);
+    return true;
 }
 
 bool Assets::readText(std::string_view path, std::string& text, std::string& error) {

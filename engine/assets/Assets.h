@@ -20,6 +20,7 @@ public:
     // "" when `path` is usable as an asset path (relative, no "." or ".." parts), else why not.
     static std::string checkPath(std::string_view path);
     static std::filesystem::path file(std::string_view path);
+    // Whether the file is there; a find is remembered until the root changes.
     static bool exists(std::string_view path);
     // Reads a whole asset file; false with the reason when it is missing or unreadable.
     static bool readText(std::string_view path, std::string& text, std::string& error);
