@@ -1,5 +1,6 @@
 #include "app/DesktopRunner.h"
 
+#include <chrono>
 #include <cstdio>
 
 #include "app/DesktopHost.h"
@@ -11,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/DesktopLoop.h"
 #include "engine/render/DesktopShell.h"
+#include "engine/render/FrameStats.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 
@@ -24,6 +26,9 @@ bool DesktopRunner::open() {
     WindowFailure failure = WindowFailure::None;
     std::string error;
     WindowSettings settings;
+    settings.width = options_.windowWidth;
+    settings.height = options_.windowHeight;
+    settings.fullscreen = options_.fullscreen;
     // Frame times measure the drawing, not the display's refresh.
     if (options_.benchFrames) settings.vsync = false;
     window_ = Window::open(settings, failure, error);
@@ -47,10 +52,29 @@ void DesktopRunner::installSound(Engine& engine) {
 }
 
 int DesktopRunner::runScenario() {
-    return playScenario(options_, [this](const Options& options, std::string& error) {
+    const auto makeHost = [this](const Options& options, std::string& error) {
         return std::unique_ptr<AutomationHost>(
             DesktopHost::create(options, *window_, *renderer_, error));
+    };
+    if (!options_.benchFrames) return playScenario(options_, makeHost);
+    // --bench-frames after a scenario: the frames after its last line, with the level it left
+    // in play, each one the game's step, its drawing and the swap.
+    return playScenario(options_, makeHost, [this](AutomationHost& host) {
+        FrameStats times;
+        for (int64_t i = 0; i < *options_.benchFrames; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            host.step();
+            times.add(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        printBench(times, "after the scenario");
     });
+}
+
+void DesktopRunner::printBench(const FrameStats& t, const char* when) const {
+    std::printf("bench: %zu frames at %dx%d%s%s: median %.2f ms, 99th percentile %.2f ms\n",
+                t.count(), window_->drawableWidth(), window_->drawableHeight(), *when ? " " : "",
+                when, t.median() * 1e3, t.percentile(0.99) * 1e3);
 }
 
 int DesktopRunner::play() {
@@ -80,10 +104,7 @@ int DesktopRunner::play() {
     DesktopLoop timed(session.engine(), *window_, *renderer_);
     shell->attach(timed);
     const int status = timed.run(settings);
-    const FrameStats& t = timed.frameTimes();
-    std::printf("bench: %zu frames at %dx%d: median %.2f ms, 99th percentile %.2f ms\n", t.count(),
-                window_->drawableWidth(), window_->drawableHeight(), t.median() * 1e3,
-                t.percentile(0.99) * 1e3);
+    printBench(timed.frameTimes(), "");
     return status;
 }
 

@@ -7,6 +7,7 @@
 namespace gw {
 
 class Engine;
+class FrameStats;
 class Renderer;
 class Window;
 
@@ -32,6 +33,7 @@ private:
     int play();
     int runScenario();
     void installSound(Engine& engine);
+    void printBench(const FrameStats& times, const char* when) const;
 
     const Options& options_;
     std::unique_ptr<Window> window_;

@@ -3,12 +3,14 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/BuildList.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/camera/CameraSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/DataDir.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/ServicesSetup.h"
+#include "engine/ui/UiInput.h"
 #include "game/ads/AdsConfig.h"
 #include "game/services/TaskHandler.h"
 
@@ -29,6 +31,10 @@ GameSession::GameSession(const Options& options)
     Log::info("session: settings in " + (prefs_.persistent() ? prefs_.file().string() : "memory"));
     if (!options.assetsDir.empty()) Assets::setRoot(options.assetsDir);
     engine_ = std::make_unique<Engine>();
+    // Headless, the screen is as large as the window would be; a window sets its own size.
+    engine_->system<UiInput>().setScreenSize(options.windowWidth, options.windowHeight);
+    engine_->system<CameraSystem>().setScreenSize(
+        {static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight)});
     engine_->system<AudioSystem>().setAssetsDir(Assets::root().string());
     Application::setDebugBuild(AdsConfig::current().debugBuild);
     // An assets folder without the ad network's behaviour file runs it on its defaults.
@@ -54,6 +60,10 @@ GameSession::~GameSession() {
 
 std::string GameSession::boot() {
     if (!startError_.empty()) return startError_;
+    // The mode scene reads which level to play from the saved state, as when the menu starts it.
+    if (options_.level)
+        for (const ModeScene& m : modeScenes())
+            if (options_.scene == m.scene) PlayerPrefs::SetInt(m.savedKey, *options_.level);
     return loadScene(options_.scene.value_or(0));
 }
 

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "app/HeadlessRunner.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/BuildList.h"
 #include "engine/assets/Validator.h"
 #include "engine/core/Log.h"
 
@@ -17,6 +19,17 @@ void reportNoWindow(const Options& options, const std::string& reason) {
     Log::warning("groundwork: " + reason +
                  (needsWindow(options) ? "; nothing to show or time without a window"
                                        : "; running headless instead"));
+}
+
+// --scene and --level against the build's scene list. A list that cannot be read is left to
+// the game's start, which says what is wrong with it.
+std::string checkAgainstBuild(const Options& options) {
+    if (!options.scene && !options.level) return "";
+    if (!options.assetsDir.empty()) Assets::setRoot(options.assetsDir);
+    LoadErrors errors;
+    const std::vector<BuildList::Scene> scenes = BuildList::read(errors);
+    if (scenes.empty()) return "";
+    return checkStartScene(options, static_cast<int>(scenes.size()));
 }
 
 int launch(int argc, char** argv, const WindowFrontEnd& window) {
@@ -38,6 +51,10 @@ int launch(int argc, char** argv, const WindowFrontEnd& window) {
     // --validate [DIR] checks the folder given, else the one --assets names, else the built-in one.
     if (options.validate)
         return runValidator(!options.validateDir.empty() ? options.validateDir : options.assetsDir);
+    if (std::string refused = checkAgainstBuild(options); !refused.empty()) {
+        std::fprintf(stderr, "groundwork: %s\n\n%s", refused.c_str(), usageText().c_str());
+        return 2;
+    }
     if (!options.headless) {
         if (const std::optional<int> status = window(options)) return *status;
         if (needsWindow(options)) return 1;

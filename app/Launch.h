@@ -19,6 +19,9 @@ int launch(int argc, char** argv, const WindowFrontEnd& window);
 // Whether the options can only be carried out in a window (a screenshot, timed frames).
 bool needsWindow(const Options& options);
 
+// --scene and --level checked against the build's scene list: "" or the refusal.
+std::string checkAgainstBuild(const Options& options);
+
 // Logs why there is no window, and what happens instead.
 void reportNoWindow(const Options& options, const std::string& reason);
 

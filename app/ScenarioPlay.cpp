@@ -25,7 +25,8 @@ bool readScenario(const std::string& file, std::string& text) {
 }
 }  // namespace
 
-int playScenario(const Options& options, const HostFactory& makeHost) {
+int playScenario(const Options& options, const HostFactory& makeHost,
+                 const std::function<void(AutomationHost&)>& afterScript) {
     const std::string& file = options.scenario;
     std::string text;
     if (!readScenario(file, text)) {
@@ -45,7 +46,9 @@ int playScenario(const Options& options, const HostFactory& makeHost) {
         return 2;
     }
     ScenarioRunner runner(*host, stdout);
-    return runner.run(parsed.scenario);
+    const int status = runner.run(parsed.scenario);
+    if (status == 0 && afterScript) afterScript(*host);
+    return status;
 }
 
 }  // namespace gw

@@ -19,6 +19,8 @@ using HostFactory =
 // input), plays it against the game session of the host `makeHost` builds and prints
 // what it observed. The exit status: 0 when every expectation held, 1 when one failed, 2 when
 // the scenario cannot be read or parsed or no host could be built.
-int playScenario(const Options& options, const HostFactory& makeHost);
+// `afterScript`, when given, runs on the host once the last line held (not after a failure).
+int playScenario(const Options& options, const HostFactory& makeHost,
+                 const std::function<void(AutomationHost&)>& afterScript = {});
 
 }  // namespace gw

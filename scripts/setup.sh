@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libbullet-dev libbox2d-dev libsqlite3-dev nlohmann-json3-dev libglm-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libgl-dev zlib1g-dev fonts-dejavu-core
-  libstb-dev libvorbis-dev libtinygltf-dev
+  libstb-dev libvorbis-dev libtinygltf-dev libcli11-dev
   xvfb xauth libgl1-mesa-dri
 )
 if [ "${1:-}" = "--models" ]; then

@@ -4,7 +4,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <map>
+
+#include "engine/automation/KeyNames.h"
 
 namespace gw {
 
@@ -18,10 +21,33 @@ bool isNumber(const std::string& s) {
     return end == s.c_str() + s.size() && std::isfinite(v);
 }
 
+// The longest wait a scenario may ask for; its frames still count in a 64-bit integer at the
+// shortest frame time.
+constexpr double kMaxSeconds = 1e6;
+
+// A number of seconds from 0 (or above 0 when `positive`) to kMaxSeconds.
+std::string secondsError(const std::string& s, bool positive) {
+    const double v = isNumber(s) ? std::strtod(s.c_str(), nullptr) : -1.0;
+    if (v < 0.0 || (positive && v == 0.0) || v > kMaxSeconds)
+        return "'" + s + "' is not a number of seconds " +
+               (positive ? "above 0 and up to 1000000" : "from 0 to 1000000");
+    return "";
+}
+
 bool isWholeNumber(const std::string& s) {
     long long v = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool fitsInt32(const std::string& s) {
+    int32_t v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool fitsFloat(const std::string& s) {
+    return std::fabs(std::strtod(s.c_str(), nullptr)) <= std::numeric_limits<float>::max();
 }
 
 bool isComparison(const std::string& op) {
@@ -180,7 +206,7 @@ const std::map<std::string, Shape>& shapes() {
 std::string takeWithin(const Words& words, size_t minEnd, size_t& end, Command& cmd) {
     if (end < minEnd + 2 || words.w[end - 2] != "within" || words.quoted[end - 2]) return "";
     const std::string& s = words.w[end - 1];
-    if (!isNumber(s) || std::strtod(s.c_str(), nullptr) <= 0.0) return "'" + s + "' is not seconds";
+    if (std::string e = secondsError(s, true); !e.empty()) return e;
     cmd.within = std::strtod(s.c_str(), nullptr);
     end -= 2;
     return "";
@@ -194,8 +220,7 @@ std::string checkDrag(Command& cmd) {
     cmd.paths = {a[0], a[2]};
     if (a.size() == 3) return "";
     if (a[3] != "in") return "drag takes PATH to PATH [in S]";
-    if (!isNumber(a[4]) || std::strtod(a[4].c_str(), nullptr) <= 0.0)
-        return "'" + a[4] + "' is not seconds";
+    if (std::string e = secondsError(a[4], true); !e.empty()) return e;
     cmd.seconds = std::strtod(a[4].c_str(), nullptr);
     return "";
 }
@@ -231,8 +256,9 @@ std::string checkDrive(const Words& words, Command& cmd) {
 std::string checkCommand(const std::string& name, const Words& words, Command& cmd) {
     const auto& a = cmd.args;
     using K = Command::Kind;
+    // Positions and slider values are single floats.
     auto number = [&](size_t i, const char* what) -> std::string {
-        return isNumber(a[i]) ? "" : "'" + a[i] + "' is not " + what;
+        return isNumber(a[i]) && fitsFloat(a[i]) ? "" : "'" + a[i] + "' is not " + what;
     };
     switch (cmd.kind) {
         case K::Frames:
@@ -240,9 +266,10 @@ std::string checkCommand(const std::string& name, const Words& words, Command& c
         case K::Seed:
             if (!isWholeNumber(a[0]) || a[0][0] == '-')
                 return "'" + a[0] + "' is not a whole number";
+            if (cmd.kind == K::Scene && !fitsInt32(a[0])) return "'" + a[0] + "' is not a scene";
             return "";
         case K::Wait:
-            return number(0, "a number of seconds");
+            return secondsError(a[0], false);
         case K::Slide:
             return number(1, "a slider value");
         case K::Place:
@@ -268,14 +295,19 @@ std::string checkCommand(const std::string& name, const Words& words, Command& c
         case K::Drive:
             return checkDrive(words, cmd);
         case K::Key:
-            return (a[1] == "down" || a[1] == "up") ? "" : "key takes NAME down or NAME up";
+            if (a[1] != "down" && a[1] != "up") return "key takes NAME down or NAME up";
+            return isKeyName(a[0]) ? "" : "'" + a[0] + "' is not a key's name";
         case K::PrefSet:
             if (a[0] != "set") return "pref takes set KEY TYPE VALUE";
             if (a[2] != "int" && a[2] != "float" && a[2] != "string")
                 return "pref type '" + a[2] + "' is not int, float or string";
             if (a[2] == "int" && !isWholeNumber(a[3]))
                 return "'" + a[3] + "' is not a whole number";
+            if (a[2] == "int" && !fitsInt32(a[3]))
+                return "'" + a[3] + "' is out of a saved integer's range (32 bits)";
             if (a[2] == "float" && !isNumber(a[3])) return "'" + a[3] + "' is not a number";
+            if (a[2] == "float" && !fitsFloat(a[3]))
+                return "'" + a[3] + "' is out of a saved float's range (32 bits)";
             return "";
         case K::Until: {
             size_t end = words.w.size();

@@ -86,6 +86,14 @@ TEST(ScenarioParserTest, ReadsRelaunchMissingPrefsAndAdRequests) {
     EXPECT_TRUE(c[3].condition.valueIsString);
 }
 
+TEST(ScenarioParserTest, KeysAreNamedAsTheWindowNamesThem) {
+    const ParsedScenario p = parseScenario(
+        "key \"Left Shift\" down\nkey F12 up\nkey Space down\nkey w up\nkey 7 down\n"
+        "key Escape up\nkey Return down\nkey \"page up\" up\n");
+    EXPECT_EQ(p.error, "");
+    EXPECT_EQ(p.scenario.commands.size(), 8u);
+}
+
 TEST(ScenarioParserTest, MalformedScriptsNameTheLineAndTheFault) {
     struct Case {
         const char* script;
@@ -103,7 +111,24 @@ TEST(ScenarioParserTest, MalformedScriptsNameTheLineAndTheFault) {
         {"expect active", 1, "'active' takes one PATH"},
         {"expect scene = 2", 1, "'=' is not a comparison (== != < <= > >=)"},
         {"expect pref coins long == 3", 1, "pref type 'long' is not int, float or string"},
-        {"until exists /a within soon", 1, "'soon' is not seconds"},
+        {"until exists /a within soon", 1,
+         "'soon' is not a number of seconds above 0 and up to 1000000"},
+        {"until exists /a within inf", 1,
+         "'inf' is not a number of seconds above 0 and up to 1000000"},
+        {"until exists /a within 0", 1, "'0' is not a number of seconds above 0 and up to 1000000"},
+        {"wait nan", 1, "'nan' is not a number of seconds from 0 to 1000000"},
+        {"wait -1", 1, "'-1' is not a number of seconds from 0 to 1000000"},
+        {"wait 1e300", 1, "'1e300' is not a number of seconds from 0 to 1000000"},
+        {"pref set k int 99999999999", 1,
+         "'99999999999' is out of a saved integer's range (32 bits)"},
+        {"pref set f float 1e39", 1, "'1e39' is out of a saved float's range (32 bits)"},
+        {"pref set f float inf", 1, "'inf' is not a number"},
+        {"key NOSUCH down", 1, "'NOSUCH' is not a key's name"},
+        {"key f13 down", 1, "'f13' is not a key's name"},
+        {"scene 99999999999", 1, "'99999999999' is not a scene"},
+        {"place /Truck 1 1e39 0", 1, "'1e39' is not a number"},
+        {"pointer down 1e39 0", 1, "'1e39' is not a screen x"},
+        {"slide /s nan", 1, "'nan' is not a slider value"},
         {"pointer down 10", 1, "'pointer down' takes X Y or at PATH"},
         {"key W sideways", 1, "key takes NAME down or NAME up"},
         {"pref set coins int many", 1, "'many' is not a whole number"},
@@ -112,13 +137,13 @@ TEST(ScenarioParserTest, MalformedScriptsNameTheLineAndTheFault) {
         {"expect /Truck speed == 3", 1, "'speed' is not COMPONENT.FIELD"},
         {"pointer down at", 1, "'pointer down' takes X Y or at PATH"},
         {"drag /a /b", 1, "drag takes PATH to PATH [in S]"},
-        {"drag /a to /b in soon", 1, "'soon' is not seconds"},
+        {"drag /a to /b in soon", 1, "'soon' is not a number of seconds above 0 and up to 1000000"},
         {"drive /m around /r", 1,
          "drive takes PATH along ROUTE or PATH to TARGET, then [with FORWARD REVERSE LEFT RIGHT "
          "BRAKE] [until CONDITION] [within S]"},
         {"drive /m along /r with /f /r /l", 1, "'with' takes FORWARD REVERSE LEFT RIGHT BRAKE"},
         {"drive /m to /t until glows /x", 1, "unknown condition 'glows'"},
-        {"drive /m to /t within 0", 1, "'0' is not seconds"},
+        {"drive /m to /t within 0", 1, "'0' is not a number of seconds above 0 and up to 1000000"},
         {"relaunch now", 1, "'relaunch' takes 0 arguments, not 1"},
         {"expect pref npa gone", 1, "'pref' takes KEY TYPE OP VALUE or KEY missing"},
         {"expect adrequests video == 1", 1,
