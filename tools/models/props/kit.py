@@ -1,0 +1,272 @@
+"""Building blocks for the site props, run inside Blender (bpy, bmesh).
+
+Every prop is one mesh made of simple parts, written in the game's axes: x to the right, y up,
+z forward (the way a prop faces). Sizes are metres. The prop's origin is on the ground, in the
+middle of its footprint, so a prefab places it by its position alone. Parts of one colour share
+a material; the colours come from one palette, so every prop on a site matches.
+
+Blender is z-up and glTF y-up; the exporter maps Blender (x, y, z) to glTF (x, z, -y). glTF's
++x is a model's left side and the game's +x its right, so the loader mirrors x. Parts are
+turned from game axes into Blender's with (x, y, z) -> (-x, -z, y): the front (+z) of a prop
+faces Blender's -y, as in Blender's front view, and the game sees it as written here.
+"""
+
+import math
+import os
+import random
+
+import bmesh
+import bpy
+from mathutils import Matrix, Vector
+
+# One palette for every prop: (base colour, roughness, metallic).
+PALETTE = {
+    "orange": ("#f07820", 0.6, 0.0),
+    "white": ("#ecebe4", 0.6, 0.0),
+    "black": ("#26262a", 0.8, 0.0),
+    "red": ("#c8342b", 0.6, 0.0),
+    "yellow": ("#f2b51c", 0.55, 0.0),
+    "blue": ("#2f6fa8", 0.55, 0.0),
+    "green": ("#3f7a4a", 0.6, 0.0),
+    "steel": ("#8a8d91", 0.45, 0.5),
+    "dark_steel": ("#4a4d52", 0.5, 0.5),
+    "galvanised": ("#b4b8b9", 0.4, 0.5),
+    "concrete": ("#b5b2aa", 0.9, 0.0),
+    "concrete_dark": ("#8f8c85", 0.9, 0.0),
+    "wood": ("#b08352", 0.8, 0.0),
+    "wood_dark": ("#7a5634", 0.85, 0.0),
+    "glass": ("#3d5566", 0.15, 0.0),
+    "cabin": ("#dcdcd4", 0.6, 0.0),
+    "container_red": ("#a8442f", 0.65, 0.3),
+    "container_blue": ("#2d5f8a", 0.65, 0.3),
+    "container_green": ("#3f6f4a", 0.65, 0.3),
+    "foliage": ("#4f7a34", 0.9, 0.0),
+    "foliage_dark": ("#355a26", 0.9, 0.0),
+    "foliage_light": ("#6f9440", 0.9, 0.0),
+    "bark": ("#5b4030", 0.9, 0.0),
+    "rock": ("#8a857c", 0.9, 0.0),
+    "rock_dark": ("#6b665f", 0.9, 0.0),
+    "gravel": ("#8b8478", 0.95, 0.0),
+    "sand": ("#d4b783", 0.95, 0.0),
+    "dirt": ("#7a5a3c", 0.95, 0.0),
+    "brick": ("#a5503a", 0.85, 0.0),
+    "sack": ("#d8cfb8", 0.9, 0.0),
+    "lamp": ("#fff4c8", 0.3, 0.0),  # gives off light (see EMISSIVE)
+    "rubber": ("#1c1c1e", 0.9, 0.0),
+    "crane_yellow": ("#f2b51c", 0.5, 0.2),
+}
+
+# Materials that light themselves: the strength of their own colour given off.
+EMISSIVE = {"lamp": 1.0}
+
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "assets",
+                   "models", "props")
+
+# Game axes (x right, y up, z forward) to Blender's (-x, -z, y). It mirrors, so faces are
+# turned outwards again before export (`finish`).
+GAME_TO_BLENDER = Matrix(((-1, 0, 0, 0), (0, 0, -1, 0), (0, 1, 0, 0), (0, 0, 0, 1)))
+
+
+def srgb_to_linear(c):
+    return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+
+
+def hex_rgb(h):
+    h = h.lstrip("#")
+    return tuple(int(h[i:i + 2], 16) / 255.0 for i in (0, 2, 4))
+
+
+def material(key):
+    """The palette's material of that name, made once per file."""
+    name = "gw_" + key
+    m = bpy.data.materials.get(name)
+    if m:
+        return m
+    colour, roughness, metallic = PALETTE[key]
+    rgb = tuple(srgb_to_linear(c) for c in hex_rgb(colour))
+    m = bpy.data.materials.new(name)
+    m.use_nodes = True
+    bsdf = m.node_tree.nodes["Principled BSDF"]
+    bsdf.inputs["Base Color"].default_value = (*rgb, 1.0)
+    bsdf.inputs["Roughness"].default_value = roughness
+    bsdf.inputs["Metallic"].default_value = metallic
+    if key in EMISSIVE:
+        bsdf.inputs["Emission"].default_value = (*rgb, 1.0)
+        bsdf.inputs["Emission Strength"].default_value = EMISSIVE[key]
+    m.diffuse_color = (*rgb, 1.0)  # what Workbench previews show
+    m.roughness = roughness
+    m.metallic = metallic
+    m.use_backface_culling = True  # closed shapes: exported single-sided
+    return m
+
+
+def reset():
+    bpy.ops.wm.read_factory_settings(use_empty=True)
+
+
+def euler(rotation):
+    """Euler degrees in game axes applied z, then x, then y (as the scene files do)."""
+    rx, ry, rz = (math.radians(a) for a in rotation)
+    return (Matrix.Rotation(ry, 4, "Y") @ Matrix.Rotation(rx, 4, "X") @
+            Matrix.Rotation(rz, 4, "Z"))
+
+
+class Prop:
+    """One prop's mesh, put together from parts in game axes."""
+
+    def __init__(self, name, seed=None):
+        self.name = name
+        self.bm = bmesh.new()
+        self.materials = []
+        self.rng = random.Random(seed if seed is not None else name)
+        self.frame = [Matrix.Identity(4)]  # nested placements (see `group`)
+
+    # -- placement -----------------------------------------------------------------------
+    def group(self, position=(0, 0, 0), rotation=(0, 0, 0)):
+        """Parts added inside `with prop.group(...)` are moved and turned together."""
+        prop = self
+
+        class _Group:
+            def __enter__(self):
+                m = Matrix.Translation(Vector(position)) @ euler(rotation)
+                prop.frame.append(prop.frame[-1] @ m)
+
+            def __exit__(self, *exc):
+                prop.frame.pop()
+
+        return _Group()
+
+    def _index(self, key):
+        m = material(key)
+        if m not in self.materials:
+            self.materials.append(m)
+        return self.materials.index(m)
+
+    def _take(self, geom_verts, key, local):
+        """Moves freshly made vertices into place and gives their faces a material."""
+        matrix = GAME_TO_BLENDER @ self.frame[-1] @ local
+        bmesh.ops.transform(self.bm, matrix=matrix, verts=geom_verts)
+        index = self._index(key)
+        faces = {f for v in geom_verts for f in v.link_faces}
+        for f in faces:
+            f.material_index = index
+            f.smooth = True
+        return faces
+
+    # -- parts ---------------------------------------------------------------------------
+    def box(self, size, centre, key, rotation=(0, 0, 0)):
+        """A box of full extents `size` centred at `centre`."""
+        r = bmesh.ops.create_cube(self.bm, size=1.0)
+        local = (Matrix.Translation(Vector(centre)) @ euler(rotation) @
+                 Matrix.Diagonal((*size, 1.0)))
+        return self._take(r["verts"], key, local)
+
+    def block(self, x0, x1, y0, y1, z0, z1, key):
+        """A box between two corners, the easiest way to lay out buildings."""
+        return self.box((x1 - x0, y1 - y0, z1 - z0),
+                        ((x0 + x1) / 2, (y0 + y1) / 2, (z0 + z1) / 2), key)
+
+    def cylinder(self, radius, height, base, key, segments=12, top_radius=None,
+                 rotation=(0, 0, 0)):
+        """A cylinder (or a cone, given `top_radius`) standing on `base`, along local +y."""
+        top = radius if top_radius is None else top_radius
+        r = bmesh.ops.create_cone(self.bm, cap_ends=True, cap_tris=False, segments=segments,
+                                  radius1=radius, radius2=top, depth=height)
+        # bmesh makes it along Blender's z, centred: turn it to game y and stand it on its base.
+        local = (Matrix.Translation(Vector(base)) @ euler(rotation) @
+                 Matrix.Translation((0, height / 2, 0)) @ Matrix.Rotation(-math.pi / 2, 4, "X"))
+        return self._take(r["verts"], key, local)
+
+    def tube(self, radius, p0, p1, key, segments=8):
+        """A round bar from point p0 to point p1 (pipes, poles, rails)."""
+        a, b = Vector(p0), Vector(p1)
+        d = b - a
+        r = bmesh.ops.create_cone(self.bm, cap_ends=True, cap_tris=False, segments=segments,
+                                  radius1=radius, radius2=radius, depth=d.length)
+        local = (Matrix.Translation((a + b) / 2) @
+                 Vector((0, 0, 1)).rotation_difference(d.normalized()).to_matrix().to_4x4())
+        # create_cone's axis is its local z; the matrix above turns z onto the bar.
+        return self._take(r["verts"], key, local)
+
+    def beam(self, p0, p1, thickness, key, up=(0, 1, 0)):
+        """A square bar from p0 to p1 (lattice members, rails, struts)."""
+        a, b = Vector(p0), Vector(p1)
+        d = b - a
+        r = bmesh.ops.create_cube(self.bm, size=1.0)
+        forward = d.normalized()
+        side = Vector(up).cross(forward)
+        if side.length < 1e-4:
+            side = Vector((1, 0, 0)).cross(forward)
+        side.normalize()
+        upv = forward.cross(side)
+        basis = Matrix((side, upv, forward)).transposed().to_4x4()
+        local = (Matrix.Translation((a + b) / 2) @ basis @
+                 Matrix.Diagonal((thickness, thickness, d.length, 1.0)))
+        return self._take(r["verts"], key, local)
+
+    def sphere(self, size, centre, key, subdivisions=1, roughness=0.0, flat_bottom=None):
+        """An icosphere of diameters `size`; `roughness` pushes its points in and out (rocks,
+        foliage), `flat_bottom` (-0.5..0.5 of the height) cuts its underside flat."""
+        r = bmesh.ops.create_icosphere(self.bm, subdivisions=subdivisions, radius=0.5)
+        verts = r["verts"]
+        for v in verts:
+            if roughness:
+                v.co *= 1.0 + (self.rng.random() - 0.5) * 2.0 * roughness
+            if flat_bottom is not None and v.co.y < flat_bottom:
+                v.co.y = flat_bottom
+        local = Matrix.Translation(Vector(centre)) @ Matrix.Diagonal((*size, 1.0))
+        return self.flat(self._take(verts, key, local))
+
+    def prism(self, outline, depth, centre, key, rotation=(0, 0, 0)):
+        """A flat shape of `outline` (x, y points, counter-clockwise) given `depth` along z."""
+        verts_front, verts_back = [], []
+        for x, y in outline:
+            verts_front.append(self.bm.verts.new((x, y, depth / 2)))
+            verts_back.append(self.bm.verts.new((x, y, -depth / 2)))
+        self.bm.faces.new(verts_front)
+        self.bm.faces.new(list(reversed(verts_back)))
+        n = len(outline)
+        for i in range(n):
+            j = (i + 1) % n
+            self.bm.faces.new((verts_front[i], verts_back[i], verts_back[j], verts_front[j]))
+        local = Matrix.Translation(Vector(centre)) @ euler(rotation)
+        return self._take(verts_front + verts_back, key, local)
+
+    def flat(self, faces):
+        """Shows these faces flat-shaded (low-poly facets)."""
+        for f in faces:
+            f.smooth = False
+        return faces
+
+    # -- output --------------------------------------------------------------------------
+    def bounds(self):
+        """The smallest and largest corner of the prop in game axes."""
+        points = [GAME_TO_BLENDER.inverted() @ v.co for v in self.bm.verts]
+        lo = Vector(tuple(min(p[i] for p in points) for i in range(3)))
+        hi = Vector(tuple(max(p[i] for p in points) for i in range(3)))
+        return lo, hi
+
+    def finish(self):
+        """Writes assets/models/props/NAME.glb; returns its path and triangle count."""
+        bmesh.ops.recalc_face_normals(self.bm, faces=self.bm.faces)
+        mesh = bpy.data.meshes.new(self.name)
+        self.bm.to_mesh(mesh)
+        self.bm.free()
+        for m in self.materials:
+            mesh.materials.append(m)
+        mesh.use_auto_smooth = True
+        mesh.auto_smooth_angle = math.radians(35)
+        obj = bpy.data.objects.new(self.name, mesh)
+        bpy.context.scene.collection.objects.link(obj)
+        triangles = sum(len(p.vertices) - 2 for p in mesh.polygons)
+        os.makedirs(OUT, exist_ok=True)
+        path = os.path.normpath(os.path.join(OUT, self.name + ".glb"))
+        bpy.ops.object.select_all(action="DESELECT")
+        obj.select_set(True)
+        bpy.ops.export_scene.gltf(filepath=path, export_format="GLB", use_selection=True,
+                                  export_apply=True, export_yup=True, export_texcoords=False,
+                                  export_normals=True, export_materials="EXPORT",
+                                  export_colors=False, export_cameras=False,
+                                  export_lights=False, export_animations=False)
+        bpy.data.objects.remove(obj)
+        return path, triangles
