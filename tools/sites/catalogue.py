@@ -71,6 +71,8 @@ PROPS = {
                    "heap of gravel (its collider is the firm core)", None),
     "PileSand": ("materials", (5.0, 1.6, 5.0), [((0, 0.5, 0), (3.0, 1.0, 3.0))],
                  "heap of sand (its collider is the firm core)", None),
+    "PileSnow": ("materials", (5.0, 1.6, 5.0), [((0, 0.5, 0), (3.0, 1.0, 3.0))],
+                 "heap of cleared snow (its collider is the firm core)", None),
     "PileDirt": ("materials", (6.0, 2.0, 6.0), [((0, 0.6, 0), (3.6, 1.2, 3.6))],
                  "heap of dug earth (its collider is the firm core)", None),
     # nature

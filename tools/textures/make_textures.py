@@ -56,7 +56,7 @@ def ground(name, dark, light, base_cells, variation):
 
 
 def dirt():
-    pic, rng = ground("dirt", hex_colour("#5e4530"), hex_colour("#93704c"), 4, 1.4)
+    pic, rng = ground("dirt", hex_colour("#654a33"), hex_colour("#8d6b48"), 6, 0.9)
     speckle(pic, rng, 900, 1.6, hex_colour("#4a3424"), 0.7)   # clods
     speckle(pic, rng, 260, 1.3, hex_colour("#a89a88"), 0.8)   # small stones
     grain(pic, rng, 0.22)
@@ -187,7 +187,7 @@ def dirt_track():
             for centre in (1.9, 4.1):                 # wheel ruts 2.2 m apart
                 d = abs(m - centre)
                 if d < 0.45:
-                    pic.blend(k, rut_colour, 0.55 * (1.0 - d / 0.45))
+                    pic.blend(k, rut_colour, 0.75 * (1.0 - (d / 0.45) ** 2))
             if m < 0.5 or m > 5.5:                    # loose verges
                 pic.shade(k, 1.06)
     # Tread prints across the ruts.
@@ -195,6 +195,27 @@ def dirt_track():
         for centre in (1.9, 4.1):
             for x in range(int((centre - 0.3) * px), int((centre + 0.3) * px)):
                 pic.shade(y * SIZE + x, 0.88)
+    return pic
+
+
+def rock():
+    """Broken stone: grey facets split by dark cracks, with faint layers."""
+    rng = make_rng("rock")
+    f1, f2, ident = cells(SIZE, 5, rng, jitter=1.0)
+    tone = fbm(SIZE, 4, 5, rng).normalised()
+    pic = Picture(SIZE)
+    light, dark = hex_colour("#a29d94"), hex_colour("#6d6861")
+    for y in range(SIZE):
+        for x in range(SIZE):
+            k = y * SIZE + x
+            t = 0.35 * ident.v[k] + 0.65 * tone.v[k]
+            colour = mix_colour(dark, light, t)
+            layer = 0.96 + 0.05 * math.sin((y / SIZE) * 10 * 2 * math.pi + tone.v[k] * 4)
+            crack = min(1.0, (f2.v[k] - f1.v[k]) / 1.3)
+            shade = layer * (0.6 + 0.4 * crack) * (0.9 + 0.2 * tone.v[k])
+            pic.set(k, (colour[0] * shade, colour[1] * shade, colour[2] * shade))
+    speckle(pic, rng, 500, 0.8, hex_colour("#4f4b46"), 0.5)
+    grain(pic, rng, 0.14)
     return pic
 
 
@@ -267,6 +288,7 @@ TEXTURES = {
     "concrete": (concrete, 4, False),
     "road": (road, 8, False),
     "dirt_track": (dirt_track, 6, False),
+    "rock": (rock, 2, False),
     "hazard": (hazard, 1, False),
     "water": (water, 8, False),
     "marking_bay": (bay_marking, 0, True),

@@ -49,6 +49,7 @@ PALETTE = {
     "gravel": ("#8b8478", 0.95, 0.0),
     "sand": ("#d4b783", 0.95, 0.0),
     "dirt": ("#7a5a3c", 0.95, 0.0),
+    "snow": ("#eef3f7", 0.8, 0.0),
     "brick": ("#a5503a", 0.85, 0.0),
     "sack": ("#d8cfb8", 0.9, 0.0),
     "lamp": ("#fff4c8", 0.3, 0.0),  # gives off light (see EMISSIVE)

@@ -332,6 +332,12 @@ def PileSand(p):
 
 
 @prop
+def PileSnow(p):
+    """Heap of cleared snow, 5 x 1.6 x 5."""
+    heap(p, 5.0, 1.6, "snow")
+
+
+@prop
 def PileDirt(p):
     """Heap of dug earth, 6 x 2 x 6."""
     heap(p, 6.0, 2.0, "dirt")
