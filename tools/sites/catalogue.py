@@ -24,8 +24,13 @@ PROPS = {
     # fences
     "FenceMesh": ("fences", (3.0, 2.0, 0.6), [((0, 1.0, 0), (3.0, 2.0, 0.2))],
                   "temporary mesh fence panel on rubber feet; joins every 3 m along x", None),
+    "FenceMeshRun": ("fences", (12.0, 2.0, 0.6), [((0, 1.0, 0), (12.0, 2.0, 0.2))],
+                     "four mesh fence panels in one piece (one draw for 12 m); joins every "
+                     "12 m along x", None),
     "FenceHoarding": ("fences", (3.0, 2.0, 0.5), [((0, 1.0, 0), (3.0, 2.0, 0.3))],
                       "solid blue site hoarding, braced behind (-z); joins every 3 m", None),
+    "FenceHoardingRun": ("fences", (12.0, 2.0, 0.5), [((0, 1.0, 0), (12.0, 2.0, 0.3))],
+                         "four hoarding panels in one piece; joins every 12 m along x", None),
     # cabins, containers, buildings
     "SiteCabin": ("buildings", (6.0, 2.85, 3.2), [((0, 1.3, 0), (6.0, 2.6, 2.5))],
                   "site office cabin, 2.5 m deep; windows, door and steps (0.7 m) on its front (+z)",

@@ -2,8 +2,8 @@
 
 Every prop is one mesh made of simple parts, written in the game's axes: x to the right, y up,
 z forward (the way a prop faces). Sizes are metres. The prop's origin is on the ground, in the
-middle of its footprint, so a prefab places it by its position alone. Parts of one colour share
-a material; the colours come from one palette, so every prop on a site matches.
+middle of its footprint, so a prefab places it by its position alone. The colours come from one
+palette, so every prop on a site matches.
 
 Blender is z-up and glTF y-up; the exporter maps Blender (x, y, z) to glTF (x, z, -y). glTF's
 +x is a model's left side and the game's +x its right, so the loader mirrors x. Parts are
@@ -19,46 +19,47 @@ import bmesh
 import bpy
 from mathutils import Matrix, Vector
 
-# One palette for every prop: (base colour, roughness, metallic).
+# One palette for every prop. Colours go on the mesh's corners (vertex colours), so a prop is
+# one material and one draw, however many colours it has.
 PALETTE = {
-    "orange": ("#f07820", 0.6, 0.0),
-    "white": ("#ecebe4", 0.6, 0.0),
-    "black": ("#26262a", 0.8, 0.0),
-    "red": ("#c8342b", 0.6, 0.0),
-    "yellow": ("#f2b51c", 0.55, 0.0),
-    "blue": ("#2f6fa8", 0.55, 0.0),
-    "green": ("#3f7a4a", 0.6, 0.0),
-    "steel": ("#8a8d91", 0.45, 0.5),
-    "dark_steel": ("#4a4d52", 0.5, 0.5),
-    "galvanised": ("#b4b8b9", 0.4, 0.5),
-    "concrete": ("#b5b2aa", 0.9, 0.0),
-    "concrete_dark": ("#8f8c85", 0.9, 0.0),
-    "wood": ("#b08352", 0.8, 0.0),
-    "wood_dark": ("#7a5634", 0.85, 0.0),
-    "glass": ("#3d5566", 0.15, 0.0),
-    "cabin": ("#dcdcd4", 0.6, 0.0),
-    "container_red": ("#a8442f", 0.65, 0.3),
-    "container_blue": ("#2d5f8a", 0.65, 0.3),
-    "container_green": ("#3f6f4a", 0.65, 0.3),
-    "foliage": ("#4f7a34", 0.9, 0.0),
-    "foliage_dark": ("#355a26", 0.9, 0.0),
-    "foliage_light": ("#6f9440", 0.9, 0.0),
-    "bark": ("#5b4030", 0.9, 0.0),
-    "rock": ("#8a857c", 0.9, 0.0),
-    "rock_dark": ("#6b665f", 0.9, 0.0),
-    "gravel": ("#8b8478", 0.95, 0.0),
-    "sand": ("#d4b783", 0.95, 0.0),
-    "dirt": ("#7a5a3c", 0.95, 0.0),
-    "snow": ("#eef3f7", 0.8, 0.0),
-    "brick": ("#a5503a", 0.85, 0.0),
-    "sack": ("#d8cfb8", 0.9, 0.0),
-    "lamp": ("#fff4c8", 0.3, 0.0),  # gives off light (see EMISSIVE)
-    "rubber": ("#1c1c1e", 0.9, 0.0),
-    "crane_yellow": ("#f2b51c", 0.5, 0.2),
+    "orange": "#f07820",
+    "white": "#ecebe4",
+    "black": "#26262a",
+    "red": "#c8342b",
+    "yellow": "#f2b51c",
+    "blue": "#2f6fa8",
+    "green": "#3f7a4a",
+    "steel": "#8a8d91",
+    "dark_steel": "#4a4d52",
+    "galvanised": "#b4b8b9",
+    "concrete": "#b5b2aa",
+    "concrete_dark": "#8f8c85",
+    "wood": "#b08352",
+    "wood_dark": "#7a5634",
+    "glass": "#3d5566",
+    "cabin": "#dcdcd4",
+    "container_red": "#b04a33",
+    "container_blue": "#2f679a",
+    "container_green": "#43794f",
+    "foliage": "#4f7a34",
+    "foliage_dark": "#355a26",
+    "foliage_light": "#6f9440",
+    "bark": "#5b4030",
+    "rock": "#8a857c",
+    "rock_dark": "#6b665f",
+    "gravel": "#8b8478",
+    "sand": "#d4b783",
+    "dirt": "#7a5a3c",
+    "snow": "#eef3f7",
+    "brick": "#a5503a",
+    "sack": "#d8cfb8",
+    "lamp": "#fff4c8",  # the lamp material's colour
+    "rubber": "#1c1c1e",
+    "crane_yellow": "#f2b51c",
 }
 
-# Materials that light themselves: the strength of their own colour given off.
-EMISSIVE = {"lamp": 1.0}
+# The materials: every colour is "paint" but the lamp's, which lights itself.
+SURFACES = {"paint": (0.75, 0.0, None), "lamp": (0.3, 0.0, 1.0)}  # roughness, metallic, glow
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "assets",
                    "models", "props")
@@ -68,33 +69,40 @@ OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
 GAME_TO_BLENDER = Matrix(((-1, 0, 0, 0), (0, 0, -1, 0), (0, 1, 0, 0), (0, 0, 0, 1)))
 
 
-def srgb_to_linear(c):
-    return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
-
-
 def hex_rgb(h):
     h = h.lstrip("#")
     return tuple(int(h[i:i + 2], 16) / 255.0 for i in (0, 2, 4))
 
 
-def material(key):
-    """The palette's material of that name, made once per file."""
-    name = "gw_" + key
+def linear_to_srgb(c):
+    return c * 12.92 if c <= 0.0031308 else 1.055 * c ** (1 / 2.4) - 0.055
+
+
+def corner_colour(key):
+    """The palette colour as stored in the mesh's byte colour layer, which holds sRGB values
+    and reads back as linear ones: storing the sRGB form of the palette value reads back the
+    palette value itself. The game shades colours as they are written, as it does a
+    MeshRenderer's colour, so that value is what goes into the file."""
+    return tuple(linear_to_srgb(c) for c in hex_rgb(PALETTE[key])) + (1.0,)
+
+
+def material(surface):
+    """The material of that surface, made once per file: white, tinted by the corners."""
+    name = "gw_" + surface
     m = bpy.data.materials.get(name)
     if m:
         return m
-    colour, roughness, metallic = PALETTE[key]
-    rgb = tuple(srgb_to_linear(c) for c in hex_rgb(colour))
+    roughness, metallic, glow = SURFACES[surface]
     m = bpy.data.materials.new(name)
     m.use_nodes = True
     bsdf = m.node_tree.nodes["Principled BSDF"]
-    bsdf.inputs["Base Color"].default_value = (*rgb, 1.0)
+    bsdf.inputs["Base Color"].default_value = (1.0, 1.0, 1.0, 1.0)
     bsdf.inputs["Roughness"].default_value = roughness
     bsdf.inputs["Metallic"].default_value = metallic
-    if key in EMISSIVE:
+    if glow:
+        rgb = hex_rgb(PALETTE[surface])
         bsdf.inputs["Emission"].default_value = (*rgb, 1.0)
-        bsdf.inputs["Emission Strength"].default_value = EMISSIVE[key]
-    m.diffuse_color = (*rgb, 1.0)  # what Workbench previews show
+        bsdf.inputs["Emission Strength"].default_value = glow
     m.roughness = roughness
     m.metallic = metallic
     m.use_backface_culling = True  # closed shapes: exported single-sided
@@ -118,6 +126,7 @@ class Prop:
     def __init__(self, name, seed=None):
         self.name = name
         self.bm = bmesh.new()
+        self.colours = self.bm.loops.layers.color.new("Col")
         self.materials = []
         self.rng = random.Random(seed if seed is not None else name)
         self.frame = [Matrix.Identity(4)]  # nested placements (see `group`)
@@ -138,7 +147,7 @@ class Prop:
         return _Group()
 
     def _index(self, key):
-        m = material(key)
+        m = material(key if key in SURFACES else "paint")
         if m not in self.materials:
             self.materials.append(m)
         return self.materials.index(m)
@@ -148,10 +157,13 @@ class Prop:
         matrix = GAME_TO_BLENDER @ self.frame[-1] @ local
         bmesh.ops.transform(self.bm, matrix=matrix, verts=geom_verts)
         index = self._index(key)
+        colour = corner_colour(key)
         faces = {f for v in geom_verts for f in v.link_faces}
         for f in faces:
             f.material_index = index
             f.smooth = True
+            for corner in f.loops:
+                corner[self.colours] = colour
         return faces
 
     # -- parts ---------------------------------------------------------------------------
@@ -247,12 +259,29 @@ class Prop:
         hi = Vector(tuple(max(p[i] for p in points) for i in range(3)))
         return lo, hi
 
+    @staticmethod
+    def _colours_on_points(mesh):
+        """Moves the corner colours onto the vertices. Blender 3.4's exporter reads corner
+        colours by vertex number, which scrambles them; parts never share vertices, so a colour
+        per vertex says the same."""
+        corners = mesh.color_attributes["Col"]
+        values = [tuple(corners.data[i].color) for i in range(len(mesh.loops))]
+        per_vertex = [None] * len(mesh.vertices)
+        for loop in mesh.loops:
+            per_vertex[loop.vertex_index] = values[loop.index]
+        mesh.color_attributes.remove(corners)
+        points = mesh.color_attributes.new("Col", "FLOAT_COLOR", "POINT")
+        for i, colour in enumerate(per_vertex):
+            points.data[i].color = colour or (1.0, 1.0, 1.0, 1.0)
+        mesh.color_attributes.active_color = points
+
     def finish(self):
         """Writes assets/models/props/NAME.glb; returns its path and triangle count."""
         bmesh.ops.recalc_face_normals(self.bm, faces=self.bm.faces)
         mesh = bpy.data.meshes.new(self.name)
         self.bm.to_mesh(mesh)
         self.bm.free()
+        self._colours_on_points(mesh)
         for m in self.materials:
             mesh.materials.append(m)
         mesh.use_auto_smooth = True
@@ -267,7 +296,7 @@ class Prop:
         bpy.ops.export_scene.gltf(filepath=path, export_format="GLB", use_selection=True,
                                   export_apply=True, export_yup=True, export_texcoords=False,
                                   export_normals=True, export_materials="EXPORT",
-                                  export_colors=False, export_cameras=False,
+                                  export_colors=True, export_cameras=False,
                                   export_lights=False, export_animations=False)
         bpy.data.objects.remove(obj)
         return path, triangles

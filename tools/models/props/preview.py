@@ -53,7 +53,7 @@ def render_one(path, out):
     scene.camera = cam
     scene.render.engine = "BLENDER_WORKBENCH"
     scene.display.shading.light = "STUDIO"
-    scene.display.shading.color_type = "MATERIAL"
+    scene.display.shading.color_type = "VERTEX"
     scene.display.shading.show_shadows = True
     scene.view_settings.view_transform = "Standard"
     scene.render.resolution_x = CELL

@@ -92,33 +92,59 @@ def BarrierBoard(p):
 
 # -- fences ------------------------------------------------------------------------------------
 
-@prop
-def FenceMesh(p):
-    """Temporary mesh fence panel, 3 x 2 x 0.6 with its feet; panels join every 3 m."""
+def fence_panel(p, x0):
+    """One mesh panel, 3 m from x0 along x, 2 m high, on its two feet."""
     w, h = 3.0, 2.0
-    for x in (-w / 2 + 0.03, w / 2 - 0.03):
+    for x in (x0 + 0.03, x0 + w - 0.03):
         p.tube(0.022, (x, 0.12, 0), (x, h, 0), "galvanised", segments=6)
-        p.box((0.22, 0.12, 0.6), (x * 0.94, 0.06, 0), "rubber")  # the foot block
-    p.tube(0.02, (-w / 2, h - 0.03, 0), (w / 2, h - 0.03, 0), "galvanised", segments=6)
-    p.tube(0.02, (-w / 2, 0.18, 0), (w / 2, 0.18, 0), "galvanised", segments=6)
+        foot = x0 + 0.11 if x < x0 + w / 2 else x0 + w - 0.11
+        p.box((0.22, 0.12, 0.6), (foot, 0.06, 0), "rubber")
+    p.tube(0.02, (x0, h - 0.03, 0), (x0 + w, h - 0.03, 0), "galvanised", segments=6)
+    p.tube(0.02, (x0, 0.18, 0), (x0 + w, 0.18, 0), "galvanised", segments=6)
     bars = 14
     for i in range(1, bars):
-        x = -w / 2 + w * i / bars
+        x = x0 + w * i / bars
         p.box((0.012, h - 0.2, 0.012), (x, 0.18 + (h - 0.2) / 2, 0), "galvanised")
     for j in range(1, 7):
         y = 0.18 + (h - 0.21) * j / 7
-        p.box((w, 0.012, 0.012), (0, y, 0), "galvanised")
+        p.box((w, 0.012, 0.012), (x0 + w / 2, y, 0), "galvanised")
+
+
+@prop
+def FenceMesh(p):
+    """Temporary mesh fence panel, 3 x 2 x 0.6 with its feet; panels join every 3 m."""
+    fence_panel(p, -1.5)
+
+
+@prop
+def FenceMeshRun(p):
+    """Four mesh fence panels in a line, 12 x 2 x 0.6: one piece to draw for 12 m of fence."""
+    for i in range(4):
+        fence_panel(p, -6.0 + 3.0 * i)
+
+
+def hoarding_panel(p, x0):
+    """One 3 m hoarding panel from x0 along x: a blue face with a white band, posts behind."""
+    p.box((3.0, 2.0, 0.04), (x0 + 1.5, 1.0, 0.08), "blue")
+    p.box((3.0, 0.2, 0.045), (x0 + 1.5, 1.65, 0.08), "white")
+    for x in (x0 + 0.05, x0 + 2.95):
+        p.box((0.1, 2.05, 0.1), (x, 1.02, 0.0), "wood_dark")
+        p.beam((x, 1.4, -0.02), (x, 0.0, -0.25), 0.07, "wood_dark")
+        p.box((0.3, 0.12, 0.5), (x0 + 0.15 if x < x0 + 1.5 else x0 + 2.85, 0.06, -0.1),
+              "concrete_dark")
 
 
 @prop
 def FenceHoarding(p):
-    """Solid site hoarding, 3 x 2 x 0.5: a blue face with a white band, posts behind."""
-    p.box((3.0, 2.0, 0.04), (0, 1.0, 0.08), "blue")
-    p.box((3.0, 0.2, 0.045), (0, 1.65, 0.08), "white")
-    for x in (-1.45, 1.45):
-        p.box((0.1, 2.05, 0.1), (x, 1.02, 0.0), "wood_dark")
-        p.beam((x, 1.4, -0.02), (x, 0.0, -0.25), 0.07, "wood_dark")
-        p.box((0.3, 0.12, 0.5), (x * 0.93, 0.06, -0.1), "concrete_dark")
+    """Solid site hoarding, 3 x 2 x 0.5: a blue face with a white band, posts behind (-z)."""
+    hoarding_panel(p, -1.5)
+
+
+@prop
+def FenceHoardingRun(p):
+    """Four hoarding panels in a line, 12 x 2 x 0.5."""
+    for i in range(4):
+        hoarding_panel(p, -6.0 + 3.0 * i)
 
 
 # -- cabins and containers ---------------------------------------------------------------------
