@@ -97,10 +97,10 @@ PROPS = {
     "SignWarning": ("signs", (0.9, 2.3, 0.12), [((0, 1.0, 0), (0.15, 2.0, 0.15))],
                     "warning triangle with an exclamation mark on a post, facing +z", None),
     "SignChevronRight": ("signs", (1.0, 1.7, 0.16), [((0, 0.85, 0), (1.0, 1.7, 0.15))],
-                         "red chevron board pointing right (+x), facing +z: the route turns "
-                         "right here", None),
+                         "red chevron board pointing to its reader's right, facing +z: the "
+                         "route turns right here", None),
     "SignChevronLeft": ("signs", (1.0, 1.7, 0.16), [((0, 0.85, 0), (1.0, 1.7, 0.15))],
-                        "red chevron board pointing left (-x), facing +z", None),
+                        "red chevron board pointing to its reader's left, facing +z", None),
     "SignSiteBoard": ("signs", (3.0, 3.0, 0.15), [((0, 1.5, 0), (3.0, 3.0, 0.2))],
                       "site board on two posts, facing +z", None),
 }

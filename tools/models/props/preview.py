@@ -3,7 +3,8 @@ without starting the game:
 
     blender -b --python-exit-code 1 -P tools/models/props/preview.py -- OUT.png [NAME ...]
 
-Each model is seen from its front right (game +z and +x), above; a 1 m grid lies under it.
+Each model is seen from its front left (game +z and -x), above; a 1 m grid lies under it.
+Colours are shown unconverted, as the game shades them.
 """
 
 import math
@@ -20,8 +21,8 @@ if not hasattr(np, "bool"):
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 MODELS = os.path.normpath(os.path.join(HERE, "..", "..", "..", "assets", "models", "props"))
-CELL = 320
-COLUMNS = 6
+CELL = 200
+COLUMNS = 7
 
 
 def render_one(path, out):
@@ -45,7 +46,7 @@ def render_one(path, out):
     cam_data.lens = 50
     cam = bpy.data.objects.new("cam", cam_data)
     bpy.context.scene.collection.objects.link(cam)
-    # Game +z is Blender -y: look from the front right, above.
+    # Game +z is Blender -y and game -x Blender +x: look from the front left, above.
     direction = Vector((1.0, -1.3, 0.8)).normalized()
     cam.location = centre + direction * radius * 3.2
     cam.rotation_euler = (-direction).to_track_quat("-Z", "Y").to_euler()
@@ -55,7 +56,7 @@ def render_one(path, out):
     scene.display.shading.light = "STUDIO"
     scene.display.shading.color_type = "VERTEX"
     scene.display.shading.show_shadows = True
-    scene.view_settings.view_transform = "Standard"
+    scene.view_settings.view_transform = "Raw"  # colours as the game shows them
     scene.render.resolution_x = CELL
     scene.render.resolution_y = CELL
     scene.render.filepath = out

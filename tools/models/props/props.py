@@ -574,24 +574,28 @@ def SignWarning(p):
     p.box((0.05, 0.05, 0.01), (0, c - 0.12, 0.072), "black")
 
 
+# Whoever reads a sign faces its front (+z) and has the sign's +x on their left: words and
+# arrows are laid out with `reader_x = -x`.
+
 def chevron_board(p, direction):
+    """`direction` +1 points to the reader's right, -1 to their left."""
     post(p, 1.2, -0.4)
     post(p, 1.2, 0.4)
     p.box((1.0, 0.6, 0.03), (0, 1.4, 0.05), "red")
     for dy in (-1, 1):
-        p.beam((-0.18 * direction, 1.4 + 0.2 * dy, 0.075), (0.16 * direction, 1.4, 0.075), 0.08,
+        p.beam((0.18 * direction, 1.4 + 0.2 * dy, 0.075), (-0.16 * direction, 1.4, 0.075), 0.08,
                "white", up=(0, 0, 1))
 
 
 @prop
 def SignChevronRight(p):
-    """Chevron board pointing right (+x), 1 x 1.7 x 0.1: where the route turns right."""
+    """Chevron board pointing to its reader's right, 1 x 1.7 x 0.1: the route turns right."""
     chevron_board(p, 1)
 
 
 @prop
 def SignChevronLeft(p):
-    """Chevron board pointing left (-x), 1 x 1.7 x 0.1."""
+    """Chevron board pointing to its reader's left, 1 x 1.7 x 0.1."""
     chevron_board(p, -1)
 
 
@@ -603,9 +607,9 @@ def SignSiteBoard(p):
         p.box((0.1, 3.0, 0.1), (x, 1.5, 0), "wood_dark")
     p.block(-1.5, 1.5, 1.0, 3.0, 0.05, 0.09, "white")
     p.block(-1.5, 1.5, 2.5, 3.0, 0.09, 0.1, "blue")
-    for i, length in enumerate((2.2, 1.6, 2.0, 1.2)):
+    for i, length in enumerate((2.2, 1.6, 2.0, 1.2)):  # lines of text from the reader's left
         y = 2.2 - i * 0.25
-        p.block(-1.3, -1.3 + length, y, y + 0.08, 0.09, 0.1, "black")
+        p.block(1.3 - length, 1.3, y, y + 0.08, 0.09, 0.1, "black")
     for i in range(10):
         x = -1.5 + 0.3 * i
         p.block(x, x + 0.3, 1.0, 1.2, 0.09, 0.1, "yellow" if i % 2 == 0 else "black")
