@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ModelRenderer.h"
 #include "engine/graphics/Models.h"
 #include "engine/graphics/Terrain.h"
 #include "engine/physics/BoxCollider.h"
@@ -96,8 +97,10 @@ TEST_P(SiteLibraryTest, PlacedAsTheDocsSay) {
     EXPECT_EQ(log.count(LogLevel::Warning), 0);
     EXPECT_TRUE(root->getComponentsInChildren<Rigidbody>(true).empty()) << "props are static";
 
+    // A prop is a model at its root; a composed site (sites/) holds many.
     const Drawn drawn = drawnModels(*root);
-    if (!drawn.bounds.empty()) {
+    if (root->getComponent<ModelRenderer>()) {
+        ASSERT_FALSE(drawn.bounds.empty()) << "the model draws nothing";
         EXPECT_NEAR(drawn.bounds.lo.y, 0.f, 0.25f) << "the origin is on the ground";
         EXPECT_LE(drawn.draws, 2u) << "one material for every colour";
         for (const BoxCollider* c : root->getComponentsInChildren<BoxCollider>(true))
