@@ -21,6 +21,7 @@ constexpr double kEndSlack = 1e-9;
 void AudioSource::fields(Fields& f) {
     Component::fields(f);
     f.asset("clip", clip, AssetKind::Sound);
+    f.asset("startClip", startClip, AssetKind::Sound);
     f("volume", volume_)("pitch", pitch_)("loop", loop)("playOnAwake", playOnAwake)("mute", mute);
 }
 
@@ -37,6 +38,7 @@ void AudioSource::onEnable() {
 
 void AudioSource::onDisable() {
     stop();
+    started_ = false;
 }
 
 void AudioSource::onDestroy() {
@@ -55,7 +57,7 @@ void AudioSource::setPitch(float p) {
 
 VoiceSettings AudioSource::settings() const {
     const AudioSystem* audio = engine().findSystem<AudioSystem>();
-    return {volume_, pitch_, loop, mute || (audio && audio->muted())};
+    return {volume_, pitch_, loop && !starting_, mute || (audio && audio->muted())};
 }
 
 const AudioClip* AudioSource::loadedClip() {
@@ -75,12 +77,28 @@ void AudioSource::play() {
     const AudioClip* c = loadedClip();
     if (!c) return;
     stop();
+    const AudioClip* first = nullptr;
+    if (!started_ && !startClip.path.empty())
+        first = engine().system<AudioSystem>().clip(startClip.path, gameObject().path());
+    started_ = true;
+    starting_ = first && first->lengthKnown();
+    startVoice(starting_ ? *first : *c, loop && !starting_);
     Engine& e = engine();
-    voice_ = e.system<AudioSystem>().backend().start(*c, settings());
-    playing_ = true;
-    time_ = 0.0;
     startFrame_ = e.inFrame() ? e.time().frameCount : 0;
     playCount_++;
+}
+
+void AudioSource::startVoice(const AudioClip& c, bool looped) {
+    VoiceSettings s = settings();
+    s.loop = looped;
+    voice_ = engine().system<AudioSystem>().backend().start(c, s);
+    playing_ = true;
+    time_ = 0.0;
+}
+
+const AudioClip* AudioSource::currentClip() {
+    if (starting_) return engine().system<AudioSystem>().clip(startClip.path, gameObject().path());
+    return loadedClip();
 }
 
 void AudioSource::stop() {
@@ -92,6 +110,7 @@ void AudioSource::finish() {
     if (voice_) engine().system<AudioSystem>().backend().stop(voice_);
     voice_ = 0;
     playing_ = false;
+    starting_ = false;
     time_ = 0.0;
 }
 
@@ -99,8 +118,22 @@ void AudioSource::advance(double dt, uint64_t frame) {
     if (!playing_ || frame == startFrame_) return;
     AudioBackend& backend = engine().system<AudioSystem>().backend();
     time_ += dt * std::fabs(pitch_);
-    const AudioClip* c = loadedClip();
+    const AudioClip* c = currentClip();
     const bool known = c && c->lengthKnown();
+    if (starting_ && (!known || time_ + kEndSlack >= c->length())) {
+        // The starter has run: the clip takes over where it ended.
+        const double over = known ? time_ - c->length() : 0.0;
+        if (voice_) backend.stop(voice_);
+        starting_ = false;
+        const AudioClip* main = loadedClip();
+        if (!main) {
+            finish();
+            return;
+        }
+        startVoice(*main, loop);
+        time_ = std::max(0.0, over);
+        return;
+    }
     if (known && time_ + kEndSlack >= c->length()) {
         if (!loop || c->length() <= 0.0) {
             finish();

@@ -87,6 +87,55 @@ Samples engineLoop() {
     });
 }
 
+// The engine starting, to be followed by the idle loop: the starter cranks in pulses, the
+// engine catches with a roar and settles to the loop's rumble and level by the end.
+Samples engineStart() {
+    Noise noise;
+    const double length = 1.4;
+    double phase = 0.0;
+    return render(length, [&](double t) {
+        // Firing frequency: cranking at 12 Hz, catching up to 75 Hz, settling to the loop's 55.
+        const double fire = t < 0.6    ? 12.0
+                            : t < 0.85 ? 12.0 + (t - 0.6) / 0.25 * 63.0
+                                       : 75.0 - 20.0 * std::min(1.0, (t - 0.85) / 0.45);
+        phase += fire / kRate;
+        const double starter = t < 0.7 ? (0.35 * triangle(190, t) + 0.2 * sine(95, t)) *
+                                             (0.6 + 0.4 * sine(8, t)) * envelope(t, 0.7, 0.02)
+                                       : 0.0;
+        const double x = kTwoPi * phase;
+        const double rumble = 0.5 * std::sin(x) + 0.3 * std::sin(2 * x) + 0.15 * std::sin(3 * x) +
+                              0.08 * std::sin(4 * x);
+        const double caught = std::clamp((t - 0.55) / 0.15, 0.0, 1.0);
+        const double roar = 1.0 + 0.5 * std::exp(-std::pow((t - 0.9) / 0.12, 2.0));
+        const double pulse = 0.75 + 0.25 * sine(20, t);
+        return std::min(1.0, t / 0.01) * (0.4 * starter + caught * 0.55 * rumble * pulse * roar) +
+               0.04 * noise.next();
+    });
+}
+
+// Hydraulics at work: oil rushing (filtered noise) under a pump's whine, one second that
+// loops seamlessly (the noise's tail is blended into its start).
+Samples hydraulic() {
+    Noise noise;
+    const double overlap = 0.1;
+    double low = 0.0, band = 0.0;
+    Samples raw = render(1.0 + overlap, [&](double t) {
+        const double n = noise.next();
+        low += 0.08 * (n - low);     // one-pole low-pass
+        band += 0.3 * (low - band);  // and another: a rush, not a hiss
+        const double whine = 0.18 * sine(420, t) + 0.08 * sine(840, t) + 0.06 * sine(210, t);
+        return 1.6 * (low - band) + 0.9 * band + whine * (0.85 + 0.15 * sine(3, t));
+    });
+    const size_t n = static_cast<size_t>(kRate), blend = raw.size() - n;
+    Samples out(raw.begin(), raw.begin() + static_cast<std::ptrdiff_t>(n));
+    for (size_t i = 0; i < blend; ++i) {
+        const double w = static_cast<double>(i) / static_cast<double>(blend);
+        out[i] = raw[i] * w + raw[n + i] * (1.0 - w);
+    }
+    for (double& v : out) v *= 0.6;
+    return out;
+}
+
 // The count-down's beep and the higher, longer one for "go".
 Samples beep() {
     return render(0.15, [](double t) { return 0.6 * sine(880, t) * envelope(t, 0.15, 0.005); });
@@ -137,6 +186,46 @@ Samples music() {
     });
 }
 
+// Sixteen seconds of menu music that loop: eight bars of A minor, F, C and G at 120 beats a
+// minute, a bass on the beats, a plucked arpeggio in sixteenths, a four-bar melody answered an
+// octave up, and a kick and hi-hat from noise.
+Samples menuMusic() {
+    const double chords[4][3] = {{220.00, 261.63, 329.63},
+                                 {174.61, 220.00, 261.63},
+                                 {261.63, 329.63, 392.00},
+                                 {196.00, 246.94, 293.66}};
+    // One note a beat over four bars (0: rest), in Hz.
+    const double melody[16] = {659.26, 0,      587.33, 523.25, 523.25, 0,      440.00, 493.88,
+                               523.25, 587.33, 659.26, 0,      587.33, 493.88, 392.00, 0};
+    Noise noise;
+    const double beat = 0.5, sixteenth = beat / 4.0;
+    return render(16.0, [&](double t) {
+        const int bar = static_cast<int>(t / 2.0) % 4;
+        const int step = static_cast<int>(t / sixteenth);
+        const double inStep = t - step * sixteenth;
+        const int arp[8] = {0, 1, 2, 1, 0, 2, 1, 2};
+        const double pluck = triangle(chords[bar][arp[step % 8]] * 2.0, t) *
+                             std::exp(-14.0 * inStep) * envelope(inStep, sixteenth, 0.003);
+        const double inBeat = std::fmod(t, beat);
+        const double bass =
+            (sine(chords[bar][0] / 2.0, t) + 0.3 * triangle(chords[bar][0] / 2.0, t)) *
+            std::exp(-4.0 * inBeat) * envelope(inBeat, beat, 0.004);
+        const int beatIndex = static_cast<int>(t / beat);
+        const double note = melody[beatIndex % 16];
+        const double octave = (beatIndex / 16) % 2 ? 2.0 : 1.0;
+        const double lead =
+            note > 0.0 ? (0.6 * sine(note * octave, t) + 0.25 * sine(note * octave * 2, t)) *
+                             std::exp(-2.5 * inBeat) * envelope(inBeat, beat, 0.01)
+                       : 0.0;
+        const double kick =
+            sine(60.0 + 80.0 * std::exp(-30.0 * inBeat), t) * std::exp(-18.0 * inBeat);
+        const double inEighth = std::fmod(t + beat / 2.0, beat);
+        const double hat =
+            noise.next() * std::exp(-90.0 * inEighth) * (inEighth < 0.05 ? 1.0 : 0.0);
+        return 0.18 * pluck + 0.3 * bass + 0.22 * lead + 0.35 * kick + 0.08 * hat;
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -147,10 +236,13 @@ int main(int argc, char** argv) {
     const std::filesystem::path dir = argv[1];
     std::filesystem::create_directories(dir);
     write(dir / "engine.wav", engineLoop());
+    write(dir / "engine_start.wav", engineStart());
+    write(dir / "hydraulic.wav", hydraulic());
     write(dir / "beep.wav", beep());
     write(dir / "go.wav", go());
     write(dir / "snap.wav", snap());
     write(dir / "click.wav", click());
     write(dir / "music.wav", music());
+    write(dir / "menu_music.wav", menuMusic());
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/ui/ClickSound.h"
 #include "engine/ui/KeyBinding.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiRaycaster.h"
@@ -207,6 +208,7 @@ void UiInput::releaseBindings() {
 }
 
 void UiInput::deliverDown(GameObject& receiver, const PointerEvent& e) {
+    ClickSound::pressed(receiver);
     for (const Ref<Component>& c : pointerHandlers(receiver))
         if (c && c->isActiveAndEnabled()) c->onPointerDown(e);
 }

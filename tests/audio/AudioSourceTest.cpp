@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "SoundFiles.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -148,6 +150,52 @@ TEST_F(SourceFixture, RelativeClipPathsStartAtTheAssetsFolder) {
     source->clip.path = "sounds/one.wav";
     source->play();
     EXPECT_TRUE(source->isPlaying());
+}
+
+// An engine: a half-second starter, then the idle loop; a pause (stop, play) goes straight
+// back to the loop, and the starter runs again only once the source was switched off and on.
+TEST_F(SourceFixture, AStartClipPlaysOnceBeforeTheLoopEachTimeTheSourceIsSwitchedOn) {
+    source->startClip.path = writeFile("half.wav", wavBytes(1, 8000, 16, 4000));
+    source->loop = true;
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool starting;
+    };
+    const Step steps[] = {
+        {"played",
+         [this] {
+             source->play();
+             engine.tick(kFrame);
+         },
+         true},
+        {"0.4 s in", [this] { run(engine, 0.4); }, true},
+        {"past the starter", [this] { run(engine, 0.2); }, false},
+        {"paused and resumed",
+         [this] {
+             source->stop();
+             source->play();
+             engine.tick(kFrame);
+         },
+         false},
+        {"switched off and on",
+         [this] {
+             source->setEnabled(false);
+             source->setEnabled(true);
+             source->play();
+             engine.tick(kFrame);
+         },
+         true},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_TRUE(source->isPlaying()) << step.what;
+        EXPECT_EQ(source->isStarting(), step.starting) << step.what;
+        ASSERT_EQ(backend().openVoices(), 1u) << step.what;
+    }
+    run(engine, 3.0);  // the loop goes on after the starter
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_FALSE(source->isStarting());
 }
 
 }  // namespace
