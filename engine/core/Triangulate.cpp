@@ -1,6 +1,7 @@
 #include "engine/core/Triangulate.h"
 
 #include <cmath>
+#include <optional>
 
 namespace gw {
 
@@ -10,18 +11,19 @@ float cross(const Vec2& o, const Vec2& a, const Vec2& b) {
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
 
-float signedArea(const std::vector<Vec2>& p) {
-    float sum = 0.f;
-    for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++)
-        sum += p[j].x * p[i].y - p[i].x * p[j].y;
-    return sum * 0.5f;
-}
-
 bool inside(const Vec2& p, const Vec2& a, const Vec2& b, const Vec2& c) {
     return cross(a, b, p) >= 0.f && cross(b, c, p) >= 0.f && cross(c, a, p) >= 0.f;
 }
 
 }  // namespace
+
+float signedArea(const std::vector<Vec2>& p) {
+    if (p.empty()) return 0.f;
+    float sum = 0.f;
+    for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++)
+        sum += p[j].x * p[i].y - p[i].x * p[j].y;
+    return sum * 0.5f;
+}
 
 bool isConvex(const std::vector<Vec2>& p) {
     if (p.size() < 3) return false;
@@ -71,6 +73,48 @@ std::vector<std::array<Vec2, 3>> triangulate(const std::vector<Vec2>& polygon, f
     }
     emit(ring[0], ring[1], ring[2]);
     return out;
+}
+
+namespace {
+
+// The two parts joined along an edge they share (a to b in one, b to a in the other), or none.
+std::optional<std::vector<Vec2>> joined(const std::vector<Vec2>& p, const std::vector<Vec2>& q) {
+    for (size_t i = 0; i < p.size(); ++i) {
+        const Vec2& a = p[i];
+        const Vec2& b = p[(i + 1) % p.size()];
+        for (size_t j = 0; j < q.size(); ++j) {
+            if (q[j] != b || q[(j + 1) % q.size()] != a) continue;
+            // p from b round to a, then q from after a round to before b.
+            std::vector<Vec2> ring;
+            for (size_t k = 0; k < p.size(); ++k) ring.push_back(p[(i + 1 + k) % p.size()]);
+            for (size_t k = 2; k < q.size(); ++k) ring.push_back(q[(j + k) % q.size()]);
+            return ring;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<std::vector<Vec2>> convexParts(const std::vector<Vec2>& polygon, size_t maxCorners,
+                                           float minArea) {
+    std::vector<std::vector<Vec2>> parts;
+    for (const auto& t : triangulate(polygon, minArea)) parts.push_back({t[0], t[1], t[2]});
+    // Each part takes in every later neighbour it can while it stays convex and small enough.
+    for (size_t i = 0; i < parts.size(); ++i)
+        for (size_t j = i + 1; j < parts.size();) {
+            std::optional<std::vector<Vec2>> ring;
+            if (parts[i].size() + parts[j].size() - 2 <= maxCorners)
+                ring = joined(parts[i], parts[j]);
+            if (!ring || !isConvex(*ring)) {
+                ++j;
+                continue;
+            }
+            parts[i] = std::move(*ring);
+            parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(j));
+            j = i + 1;  // the grown part may now meet one it missed
+        }
+    return parts;
 }
 
 }  // namespace gw

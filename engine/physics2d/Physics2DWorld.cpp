@@ -22,4 +22,8 @@ std::vector<Collider2D*> Physics2DWorld::overlapPointAll(const Vec2& point) {
     return scene_->overlapPoint(point);
 }
 
+void Physics2DWorld::setLayersIgnoringThemselves(std::set<int> layers) {
+    scene_->setLayersIgnoringThemselves(std::move(layers));
+}
+
 }  // namespace gw

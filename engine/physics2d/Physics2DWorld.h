@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -28,6 +29,10 @@ public:
     Collider2D* overlapPoint(const Vec2& point);
     // Every collider at the point, in the same order.
     std::vector<Collider2D*> overlapPointAll(const Vec2& point);
+    // Colliders whose objects are on one of these layers raise no contacts with each other
+    // (with colliders on other layers they do): pieces on a board, say, that only the board's
+    // edges concern. Point queries find them all the same.
+    void setLayersIgnoringThemselves(std::set<int> layers);
 
     physics2d_detail::Box2DScene& scene() { return *scene_; }
 

@@ -42,3 +42,34 @@ TEST(TriangulateTest, OutlinesOfEitherWindingBecomeCounterClockwiseTrianglesOfTh
 
 }  // namespace
 }  // namespace gw
+
+namespace gw {
+namespace {
+
+TEST(ConvexPartsTest, AnOutlineBecomesFewConvexPartsOfAtMostTheCornersAskedThatCoverIt) {
+    // A unit square with a round tab on top and a round blank on the right, as a jigsaw piece.
+    std::vector<Vec2> piece{{0.f, 0.f}, {1.f, 0.f}, {1.f, 0.35f}};
+    for (int i = 0; i <= 8; ++i) {  // the blank, a half circle into the square
+        const float a = -1.5708f + 3.14159f * static_cast<float>(i) / 8.f;
+        piece.push_back({1.f - 0.15f * std::cos(a), 0.5f + 0.15f * std::sin(a)});
+    }
+    piece.push_back({1.f, 1.f});
+    for (int i = 0; i <= 8; ++i) {  // the tab, a half circle out of the top
+        const float a = 3.14159f * static_cast<float>(i) / 8.f;
+        piece.push_back({0.5f + 0.15f * std::cos(a), 1.f + 0.15f * std::sin(a)});
+    }
+    piece.push_back({0.f, 1.f});
+    const auto parts = convexParts(piece, 8);
+    float sum = 0.f;
+    for (const auto& part : parts) {
+        EXPECT_LE(part.size(), 8u);
+        EXPECT_TRUE(isConvex(part));
+        EXPECT_GT(signedArea(part), 0.f);  // counter-clockwise
+        sum += signedArea(part);
+    }
+    EXPECT_NEAR(sum, signedArea(piece), 1e-4f);
+    EXPECT_LT(parts.size(), triangulate(piece).size());
+}
+
+}  // namespace
+}  // namespace gw

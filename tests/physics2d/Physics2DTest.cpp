@@ -8,6 +8,7 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/physics2d/Physics2DSettings.h"
 #include "engine/physics2d/PolygonCollider2D.h"
 
 namespace gw::test {
@@ -129,6 +130,43 @@ TEST(Physics2DTest, AnOutlineOfTooFewPointsIsRefusedWithAnErrorNamingIt) {
         log.contains(LogLevel::Error,
                      "/piece: PolygonCollider2D: an outline needs at least 3 points, it has 2"));
     EXPECT_EQ(Physics2D::overlapPoint({0.5f, 0.f}), nullptr);
+}
+
+}  // namespace
+}  // namespace gw::test
+
+namespace gw::test {
+namespace {
+
+// Pieces on a board concern only its edges: colliders on a layer that ignores itself raise no
+// contacts with each other, but do with colliders on other layers, and are still found by a
+// point query. Moving an object to another layer moves it out of the rule.
+TEST(Physics2DLayers, ALayerThatIgnoresItselfRaisesNoContactsWithinItButDoesWithOthers) {
+    Engine e;
+    constexpr int kPieces = 8;
+    GameObject* settings = e.createObject("Settings");
+    settings->setActive(false);  // as a scene file sets its fields before it wakes
+    settings->addComponent<Physics2DSettings>()->layersIgnoringThemselves = {kPieces};
+    settings->setActive(true);
+    auto* a = place<PolygonCollider2D>(e, "a", {0.f, 0.f});
+    a->points = kL;
+    auto* b = place<BoxCollider2D>(e, "b", {0.3f, 0.f});
+    place<BoxCollider2D>(e, "edge", {0.f, 0.f});
+    a->gameObject().setLayer(kPieces);
+    b->gameObject().setLayer(kPieces);
+    auto* aLog = a->gameObject().addComponent<Overlaps>();
+    auto* bLog = b->gameObject().addComponent<Overlaps>();
+    e.tick(kStep);
+    EXPECT_EQ(aLog->names, std::vector<std::string>{"edge"});
+    EXPECT_EQ(bLog->names, std::vector<std::string>{"edge"});
+    EXPECT_EQ(Physics2D::overlapPointAll({0.3f, 0.f}).size(), 3u);
+
+    b->transform().setPosition({5.f, 0.f, 0.f});
+    e.tick(kStep);
+    b->gameObject().setLayer(0);
+    b->transform().setPosition({0.3f, 0.f, 0.f});
+    e.tick(kStep);
+    EXPECT_EQ(aLog->names, (std::vector<std::string>{"edge", "b"}));
 }
 
 }  // namespace

@@ -18,13 +18,6 @@
 namespace gw::test {
 namespace {
 
-float shoelace(const std::vector<Vec2>& p) {
-    float sum = 0.f;
-    for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++)
-        sum += p[j].x * p[i].y - p[i].x * p[j].y;
-    return 0.5f * sum;
-}
-
 float triangulatedArea(const std::vector<Vec2>& p) {
     float sum = 0.f;
     for (const auto& t : triangulate(p))
@@ -56,8 +49,8 @@ TEST(PuzzleAssets, EachLevelsPiecesTileItsPictureAndEachShowsItsOwnPart) {
             const auto& outline = child->gameObject().getComponent<PolygonCollider2D>()->points;
             const auto* bg = child->find("bg")->gameObject().getComponent<SpriteRenderer>();
             // A simple outline: cut into triangles it keeps its area.
-            EXPECT_NEAR(triangulatedArea(outline), std::abs(shoelace(outline)), 1e-3f) << k;
-            area += std::abs(shoelace(outline));
+            EXPECT_NEAR(triangulatedArea(outline), std::abs(signedArea(outline)), 1e-3f) << k;
+            area += std::abs(signedArea(outline));
             EXPECT_EQ(bg->sprite, settings->levels_Sprite[k]) << k;
             // Every piece maps the same picture onto the same place of the board.
             const Vec2 centre = Vec2(child->position()) + bg->offset;

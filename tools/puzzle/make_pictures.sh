@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Renders the eight puzzle pictures with the game's own renderer: each of tools/puzzle/photos/
-# is a scene of a construction site with its machines and a camera, played in the game's window
+# (written by make_photos.py, run first) is a scene of a construction site with its machines and
+# a camera, played in the game's window
 # under a virtual X server and captured with --screenshot; the middle 4:3 of each capture is
 # scaled to 800 x 600 and written to assets/sprites/puzzle/pictureK.png. Run it again whenever
 # the machines, the sites or the renderer change.
@@ -14,6 +15,7 @@ repo=$PWD
 game=${1:-build-rel}/app/groundwork
 [ -x "$game" ] || { echo "no game at $game; build it first (see README.md)" >&2; exit 1; }
 
+python3 tools/puzzle/make_photos.py >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # The game's assets as they are, with a build list of the photo scenes in place of its own.

@@ -49,6 +49,9 @@ KNOB_LEFT = [
     ((-0.13, 0.16), (-0.17, 0.29), (0.00, 0.29)),
 ]
 SAMPLES_PER_CURVE = 3
+# The layer of the pieces: they raise no contacts with each other, only with the "out" strips
+# (the scene's Physics2DSettings says so), which keeps the 2D physics' work small.
+PIECE_LAYER = 8
 SHADOW_OFFSET = (0.05, -0.05)
 SHADOW_COLOR = [0, 0, 0, 0.45]
 
@@ -152,7 +155,7 @@ def piece_object(cut, i, j, order, level):
     outline = cut.outline(i, j)
     px, py = PICTURE_CENTRE
     return {
-        "name": "piece", "tag": "Puzzle",
+        "name": "piece", "tag": "Puzzle", "layer": PIECE_LAYER,
         "transform": {"position": [round(cx, 4), round(cy, 4), 0]},
         "components": [
             {"type": "DistortedPuzzleStart"},
@@ -267,7 +270,8 @@ def main():
     write(os.path.join(ASSETS, "scenes", "puzzle.json"),
           "// Scene 4 of the build list (puzzle): the board, the eight levels and their finished\n"
           "// pictures, the HUD and the panels. Written by tools/puzzle/make_puzzle.py.\n" +
-          dump(puzzle_scene.scene(len(GRIDS), picture_path, PICTURE_CENTRE, PICTURE_SIZE)) +
+          dump(puzzle_scene.scene(len(GRIDS), picture_path, PICTURE_CENTRE, PICTURE_SIZE,
+                                  PIECE_LAYER)) +
           "\n")
     ring = png(128, 128, lambda x, y: hint_ring(x, y))
     os.makedirs(os.path.join(ASSETS, "sprites", "puzzle"), exist_ok=True)

@@ -37,7 +37,7 @@ def button(name, label, at, box, target, component, method, argument=None, keys=
     placing = dict(anchoredPosition=at, sizeDelta=box)
     if anchors:
         placing.update(anchorMin=anchors, anchorMax=anchors)
-    components = [rect(**placing), {"type": "Image", "fields": {"sprite": "sprites/ui/button.png"}},
+    components = [rect(**placing), frame("button", 36),
                   {"type": "Button"}, {"type": "PersistentCall", "fields": call}]
     if keys:
         components.append({"type": "KeyBinding", "fields": {"keys": keys}})
@@ -59,10 +59,15 @@ def panel(name, ident, backdrop, children, components=()):
             "children": children}
 
 
+def frame(sprite, border):
+    """A framed image: its sprite's border stays crisp however large the frame (nine-slice)."""
+    return {"type": "Image", "fields": {"sprite": "sprites/ui/%s.png" % sprite, "type": "Sliced",
+                                        "sliceBorder": border}}
+
+
 def window(box, at=(0, 0)):
     return {"name": "window", "components": [
-        rect(anchoredPosition=list(at), sizeDelta=box),
-        {"type": "Image", "fields": {"sprite": "sprites/ui/panel.png"}}]}
+        rect(anchoredPosition=list(at), sizeDelta=box), frame("panel", 44)]}
 
 
 def pop_in():
@@ -76,7 +81,7 @@ def hud():
         {"name": "timer", "components": [
             rect(anchorMin=[0, 1], anchorMax=[0, 1], anchoredPosition=[200, -70],
                  sizeDelta=[320, 100]),
-            {"type": "Image", "fields": {"sprite": "sprites/ui/panel.png"}}],
+            frame("panel", 30)],
          "children": [text("timerText", "00:00", 60, [0, 0], [300, 90], YELLOW,
                            ident="timerText")]},
         button("pauseBtn", "II", [-90, -70], [120, 110], "@manager", "puzzleUImanager",
@@ -85,13 +90,14 @@ def hud():
 
 
 def congrats_panel():
+    # A strip along the bottom, under the finished picture and the finish panel's window.
     return {"name": "congratsPanel", "id": "congratsPanel", "active": False,
             "components": [rect(**FULL)],
             "children": [
                 {"name": "blackImg", "id": "blackImg", "components": [
-                    rect(anchoredPosition=[0, 400], sizeDelta=[1150, 200]),
+                    rect(anchoredPosition=[0, -470], sizeDelta=[1150, 130]),
                     {"type": "Image", "fields": {"color": [0, 0, 0, 0.6]}}]},
-                text("title", "WELL DONE!", 130, [0, 400], [1400, 200], YELLOW)]}
+                text("title", "WELL DONE!", 100, [0, -470], [1100, 130], YELLOW)]}
 
 
 def finish_panel():
@@ -103,7 +109,7 @@ def finish_panel():
         text("caption", "EXTRA COINS", 70, [x, 90], [900, 110], YELLOW),
         text("moreCoinsText", "0", 110, [x, -40], [600, 140], ident="moreCoinsText")])
     return panel("finishPanel", "finishPanel", [0, 0, 0, 0.25], [
-        window([840, 820], (x, 0)),
+        window([840, 800], (x, 0)),
         text("title", "PUZZLE COMPLETE", 70, [x, 320], [800, 110], YELLOW),
         text("rewardCaption", "REWARD", 44, [x - 190, 190], [360, 80]),
         text("levelrewardsText", "0", 60, [x + 190, 190], [320, 90], YELLOW,
@@ -220,7 +226,7 @@ def finished_picture(level, picture, centre, size):
                                                       "sortingOrder": -199}}]}]}
 
 
-def scene(level_count, picture_path, centre, size):
+def scene(level_count, picture_path, centre, size, piece_layer):
     levels = [{"prefab": "prefabs/puzzle/Level%d.json" % k, "id": "level%d" % k, "active": False}
               for k in range(level_count)]
     manager = {"type": "puzzleUImanager", "id": "manager", "fields": {
@@ -240,7 +246,11 @@ def scene(level_count, picture_path, centre, size):
         {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
          "components": [{"type": "Camera", "fields": {
              "clearFlags": "solidColor", "backgroundColor": "#34495e", "orthographic": True,
-             "orthographicSize": 5.4, "nearClipPlane": 0.3, "farClipPlane": 50}}]},
+             "orthographicSize": 5.4, "nearClipPlane": 0.3, "farClipPlane": 50}},
+             {"type": "BoardFit", "fields": {"halfWidth": 9.6, "halfHeight": 5.4}}]},
+        # The pieces only touch the "out" strips, not each other.
+        {"name": "Physics2D", "components": [
+            {"type": "Physics2DSettings", "fields": {"layersIgnoringThemselves": [piece_layer]}}]},
         {"name": "Music", "id": "music", "components": [
             {"type": "AudioSource", "fields": {"clip": "sounds/music.wav", "loop": True,
                                                "playOnAwake": True}}]},

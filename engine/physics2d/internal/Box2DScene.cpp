@@ -35,10 +35,30 @@ float angleOf(const Transform& t) {
     return std::atan2(x.y, x.x);
 }
 
-bool sturdy(const std::array<Vec2, 3>& tri) {
-    for (int i = 0; i < 3; ++i)
-        if (glm::distance(tri[i], tri[(i + 1) % 3]) < kMinEdge) return false;
+bool sturdy(const std::vector<Vec2>& part) {
+    for (size_t i = 0; i < part.size(); ++i)
+        if (glm::distance(part[i], part[(i + 1) % part.size()]) < kMinEdge) return false;
     return true;
+}
+
+// Box2D never pairs two fixtures of one negative group: a layer that ignores itself is one.
+int16 groupOf(int layer, const std::set<int>& selfIgnoring) {
+    return selfIgnoring.count(layer) ? static_cast<int16>(-1 - layer) : int16{0};
+}
+
+// The convex parts of an outline that Box2D can hold: a part with an edge too short for it
+// goes in as the sturdy ones of its triangles.
+std::vector<std::vector<Vec2>> sturdyParts(const std::vector<Vec2>& outline) {
+    std::vector<std::vector<Vec2>> out;
+    for (std::vector<Vec2>& part : convexParts(outline, b2_maxPolygonVertices)) {
+        if (sturdy(part)) {
+            out.push_back(std::move(part));
+            continue;
+        }
+        for (const auto& t : triangulate(part))
+            if (std::vector<Vec2> tri{t[0], t[1], t[2]}; sturdy(tri)) out.push_back(std::move(tri));
+    }
+    return out;
 }
 
 class PointQuery final : public b2QueryCallback {
@@ -96,6 +116,7 @@ void Box2DScene::build(Entry2D& e) {
     e.appliedPoints = e.applied.points ? *e.applied.points : std::vector<Vec2>{};
     e.appliedScale = Vec2(t.lossyScale());
     e.poseStamp = t.worldVersion();
+    e.appliedLayer = c.gameObject().layer();
     // A body that code moves about: dynamic so Box2D pairs it with the others, but with
     // no gravity, no sleep and only sensors, so it never moves by itself.
     b2BodyDef def;
@@ -117,6 +138,7 @@ void Box2DScene::addFixtures(Entry2D& e) {
     fd.isSensor = true;
     fd.density = 1.f;
     fd.userData.pointer = reinterpret_cast<uintptr_t>(&e);
+    fd.filter.groupIndex = groupOf(e.appliedLayer, selfIgnoring_);
     switch (shape.kind) {
         case Shape2D::Kind::Box: {
             const Vec2 half = glm::max(glm::abs(shape.size * s) * 0.5f, Vec2(kMinHalfExtent));
@@ -147,13 +169,14 @@ void Box2DScene::addFixtures(Entry2D& e) {
     std::vector<Vec2> outline;
     outline.reserve(e.appliedPoints.size());
     for (const Vec2& p : e.appliedPoints) outline.push_back((p + shape.offset) * s);
-    // Box2D polygons are convex and small, so the outline goes in as triangles.
+    // Box2D polygons are convex and small, so the outline goes in as convex parts of at most
+    // its corner count (few parts keep the fixture pairs of two outlines few).
     int added = 0;
-    for (const auto& tri : triangulate(outline)) {
-        if (!sturdy(tri)) continue;
-        const b2Vec2 corners[3] = {toB2(tri[0]), toB2(tri[1]), toB2(tri[2])};
+    for (const std::vector<Vec2>& part : sturdyParts(outline)) {
+        b2Vec2 corners[b2_maxPolygonVertices];
+        for (size_t i = 0; i < part.size(); ++i) corners[i] = toB2(part[i]);
         b2PolygonShape piece;
-        piece.Set(corners, 3);
+        piece.Set(corners, static_cast<int32>(part.size()));
         fd.shape = &piece;
         e.body->CreateFixture(&fd);
         added++;
@@ -161,7 +184,22 @@ void Box2DScene::addFixtures(Entry2D& e) {
     if (added == 0) Log::error(where + ": the outline encloses no area");
 }
 
+void Box2DScene::setLayersIgnoringThemselves(std::set<int> layers) {
+    if (layers == selfIgnoring_) return;
+    selfIgnoring_ = std::move(layers);
+    for (auto& e : entries_)
+        if (e->body) applyFilter(*e);
+}
+
+void Box2DScene::applyFilter(Entry2D& e) {
+    e.appliedLayer = e.collider->gameObject().layer();
+    b2Filter filter;
+    filter.groupIndex = groupOf(e.appliedLayer, selfIgnoring_);
+    for (b2Fixture* f = e.body->GetFixtureList(); f; f = f->GetNext()) f->SetFilterData(filter);
+}
+
 void Box2DScene::follow(Entry2D& e) {
+    if (e.collider->gameObject().layer() != e.appliedLayer) applyFilter(e);
     const Transform& t = e.collider->transform();
     const uint64_t stamp = t.worldVersion();
     if (stamp == e.poseStamp) return;

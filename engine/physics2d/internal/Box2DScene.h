@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include <box2d/box2d.h>
@@ -26,6 +27,7 @@ struct Entry2D {
     Shape2D applied;
     std::vector<Vec2> appliedPoints;
     Vec2 appliedScale{1.f};
+    int appliedLayer = 0;
     uint64_t poseStamp = 0;
     bool built = false;  // waits for the next step or query, so code can fill it in first
 };
@@ -42,6 +44,8 @@ public:
 
     void add(Collider2D& c);
     void remove(Collider2D& c);
+    // Colliders on one of these layers never touch each other (they still touch the others).
+    void setLayersIgnoringThemselves(std::set<int> layers);
     void step(float dt);
     // Every collider containing the point, nearest to the camera first.
     std::vector<Collider2D*> overlapPoint(const Vec2& point);
@@ -59,6 +63,7 @@ private:
     void build(Entry2D& e);
     void addFixtures(Entry2D& e);
     void follow(Entry2D& e);
+    void applyFilter(Entry2D& e);
     // Builds new or changed outlines and moves every body to its object.
     void prepare();
     void deliver(const std::vector<Begun>& begun);
@@ -69,6 +74,7 @@ private:
     std::map<uint64_t, int> touching_;  // touching fixture pairs per collider pair
     std::vector<Begun> begun_;
     uint32_t nextId_ = 1;
+    std::set<int> selfIgnoring_;
 };
 
 }  // namespace gw::physics2d_detail
