@@ -134,7 +134,9 @@ TEST_P(MachineModelsTest, TheMachinePrefabDrawsItsModel) {
     EXPECT_LT(coverage(frame(), rect), 0.02f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Machines, MachineModelsTest, testing::Values("Digger"),
+INSTANTIATE_TEST_SUITE_P(Machines, MachineModelsTest,
+                         testing::Values("Digger", "Truck", "DumpTruck", "ConcreteMachine",
+                                         "SandThrower", "GripCrane"),
                          [](const testing::TestParamInfo<const char*>& param) {
                              return std::string(param.param);
                          });

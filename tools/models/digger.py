@@ -22,8 +22,8 @@ for x in (-0.72, 0.72):
 # Fenders over the rear wheels, small mudguards over the front ones.
 for x in (-1.0, 1.0):
     body.box("yellow", (x, 1.6, -1.2), (0.58, 0.07, 1.1), 0.02)
-    body.box("yellow", (x, 1.38, -0.5), (0.58, 0.07, 0.55), 0.02, kit.rot("X", -35))
-    body.box("yellow", (x, 1.38, -1.9), (0.58, 0.07, 0.55), 0.02, kit.rot("X", 35))
+    body.box("yellow", (x, 1.38, -0.5), (0.58, 0.07, 0.55), 0.02, kit.rot("X", 35))
+    body.box("yellow", (x, 1.38, -1.9), (0.58, 0.07, 0.55), 0.02, kit.rot("X", -35))
     body.box("black", (x * 0.95, 1.06, 1.3), (0.45, 0.05, 0.85), 0.02)
     body.steps(x * 0.93, -0.2, 0.95)
 body.rod("dark", (0.4, 1.7, 1.45), (0.4, 2.5, 1.45), 0.055, 10)
@@ -48,7 +48,7 @@ for x in (-0.85, 0.85):
 wheels = m.node("WheelModels")
 for name, x, z, r, w in (("FLModel", -0.95, 1.3, 0.5, 0.4), ("FRModel", 0.95, 1.3, 0.5, 0.4),
                          ("RLModel", -1.0, -1.2, 0.75, 0.5), ("RRModel", 1.0, -1.2, 0.75, 0.5)):
-    m.wheel(name, wheels, (x, r, z), r, w, -1 if x < 0 else 1, rim="yellow", lugs=14 if r < 0.6 else 18)
+    m.wheel(name, wheels, (x, r, z), r, w, -1 if x < 0 else 1, rim="yellow", lugs=12 if r < 0.6 else 16)
 
 # The loader arms, hinged at the hood's nose; the bucket hangs at their tips.
 arm = m.node("DiggerHandle", at=(0, 1.7, 1.9))

@@ -45,6 +45,8 @@ PALETTE = {
     "taillamp": ((0.55, 0.03, 0.02), 0.2, 0.0, (0.25, 0.0, 0.0)),
     "brakeglow": ((1.0, 0.1, 0.05), 0.3, 0.0, (1.0, 0.08, 0.03)),
     "amber": ((0.95, 0.5, 0.02), 0.25, 0.0, (0.6, 0.28, 0.0)),
+    "sand": ((0.78, 0.64, 0.40), 0.95, 0.0, None),
+    "concrete": ((0.6, 0.6, 0.58), 0.9, 0.0, None),
     "hazard": ((1.0, 1.0, 1.0), 0.5, 0.0, None),  # yellow and black stripes (texture)
 }
 
@@ -133,8 +135,8 @@ class Node:
         texture coordinates projected along their main axis (metres times uv_scale)."""
         verts = [self.bm.verts.new(blender(p)) for p in points]
         result = bmesh.ops.convex_hull(self.bm, input=verts)
-        loose = [g for g in result["geom_interior"] + result["geom_unused"]
-                 if isinstance(g, bmesh.types.BMVert)]
+        loose = list({g for g in result["geom_interior"] + result["geom_unused"]
+                      if isinstance(g, bmesh.types.BMVert)})
         if loose:
             bmesh.ops.delete(self.bm, geom=loose, context="VERTS")
         faces = [g for g in result["geom"] if isinstance(g, bmesh.types.BMFace)]
@@ -259,6 +261,56 @@ class Node:
             self.box("dark", (c.x, y, c.z + sign * 0.025), (width - 0.04, height / bars * 0.35,
                                                           0.02))
 
+    def truck_cab(self, front, width, height, floor, depth, paint, stripe=None):
+        """A cab-over truck's cab whose front face is at z = `front`: painted shell rounded at the
+        top front, a wide windscreen, door windows, grille, bumper, lamps, mirrors and steps."""
+        w, h, d = width, height, depth
+        top = floor + h
+        zc = front - d / 2
+        # The shell, its top front edge chamfered; the windscreen fills the front's upper half.
+        self.hull(paint, [Vector((sx * w / 2, y, z)) for sx in (-1, 1) for (z, y) in
+                          ((front - d, floor), (front, floor), (front, top - 0.12),
+                           (front - 0.12, top), (front - d, top))])
+        self.box(paint, (0, top + 0.03, zc - 0.05), (w - 0.16, 0.06, d - 0.4), 0.02)
+        screen = h * 0.42
+        self.box("glass", (0, top - 0.16 - screen / 2, front + 0.012), (w - 0.2, screen, 0.03))
+        self.box("black", (0, top - 0.1, front + 0.06), (w - 0.1, 0.06, 0.12), 0.02)  # visor
+        for sx in (-1, 1):
+            self.box("glass", (sx * (w / 2 + 0.012), top - 0.42, front - d * 0.38),
+                     (0.03, 0.62, d * 0.5))
+            self.box("black", (sx * (w / 2 + 0.012), floor + h * 0.34, front - d * 0.62),
+                     (0.03, 0.04, 0.22))  # door handle
+            self.mirror((sx * (w / 2 - 0.05), top - 0.55, front - 0.05),
+                        (sx * (w / 2 + 0.28), top - 0.6, front + 0.05))
+            self.steps(sx * (w / 2 - 0.08), front - d * 0.45, floor - 0.05, 2, 0.45)
+            self.lamp("headlamp", (sx * (w / 2 - 0.3), floor - 0.08, front + 0.09), (0.3, 0.14, 0.04))
+            self.lamp("amber", (sx * (w / 2 - 0.08), floor - 0.08, front + 0.09), (0.1, 0.1, 0.03))
+        self.grille((0, floor + h * 0.22, front + 0.025), w * 0.55, h * 0.3)
+        self.box("dark", (0, floor - 0.12, front + 0.04), (w + 0.06, 0.3, 0.14), 0.03)
+        if stripe:
+            self.box(stripe, (0, floor + h * 0.4, front + 0.015), (w + 0.005, 0.1, 0.03))
+        for x in (-0.5, -0.17, 0.17, 0.5):
+            self.lamp("amber", (x * w / 2.3, top + 0.1, front - 0.3), (0.12, 0.06, 0.04))
+
+    def chassis(self, z_rear, z_front, y, rails=0.9, height=0.28):
+        """Two frame rails with cross members (trucks and their kind)."""
+        for sx in (-1, 1):
+            self.box("dark", (sx * rails / 2, y, (z_rear + z_front) / 2),
+                     (0.14, height, z_front - z_rear), 0.01)
+        n = max(2, int((z_front - z_rear) / 1.2))
+        for i in range(n + 1):
+            z = z_rear + (z_front - z_rear) * i / n
+            self.box("dark", (0, y, z), (rails, height * 0.6, 0.1))
+
+    def mudguard(self, x, z, y_top, width, length=0.9):
+        self.box("black", (x, y_top, z), (width, 0.05, length), 0.01)
+        self.box("black", (x, y_top - 0.12, z - length / 2 - 0.02), (width, 0.3, 0.04))
+
+    def tail_lights(self, z, y, half_width):
+        for sx in (-1, 1):
+            self.lamp("taillamp", (sx * half_width, y, z), (0.26, 0.12, 0.04), "back")
+            self.lamp("amber", (sx * (half_width - 0.22), y, z), (0.12, 0.12, 0.04), "back")
+
     def finish(self):
         if self.shared is not None:
             mesh = self.shared
@@ -353,6 +405,33 @@ class Model:
         self.wheels[key] = mesh
         return n
 
+    def ram(self, name, barrel_parent, barrel_at, rod_parent, rod_at, radius=0.07,
+            barrel_length=None, rod_length=None):
+        """A hydraulic ram as two nodes, "<name>Barrel" on one part and "<name>Rod" on the
+        other, each modelled along its +Y from its mount: the game turns each toward the other's
+        mount (AimConstraint), so the ram stays whole as the parts move. Lengths default to
+        0.65 of the mounts' distance as built."""
+        a, b = v3(barrel_at), v3(rod_at)
+        world_a = self._world(barrel_parent, a)
+        world_b = self._world(rod_parent, b)
+        gap = (world_b - world_a).length
+        lb = barrel_length or gap * 0.65
+        lr = rod_length or gap * 0.65
+        barrel = self.node(name + "Barrel", barrel_parent, a)
+        barrel.rod("dark", (0, 0, 0), (0, lb, 0), radius, 10)
+        barrel.cylinder("dark", (0, 0, 0), "x", radius * 1.1, radius * 1.8, 8)
+        barrel.cylinder("dark", (0, lb - 0.02, 0), "y", radius * 1.15, 0.06, 10)
+        rod = self.node(name + "Rod", rod_parent, b)
+        rod.rod("chrome", (0, 0, 0), (0, lr, 0), radius * 0.55, 8)
+        rod.cylinder("dark", (0, 0, 0), "x", radius * 1.0, radius * 1.6, 8)
+        return barrel, rod
+
+    def _world(self, node, p):
+        while node is not None:
+            p = v3(p) + node.at
+            node = node.parent
+        return v3(p)
+
     def export(self, path):
         """Writes the model to `path` under assets/models/ ("machines/Digger.glb")."""
         path = os.path.normpath(os.path.join(ASSETS_MODELS, path))
@@ -370,6 +449,8 @@ class Model:
             if obj.type == "MESH":
                 obj.data.calc_loop_triangles()
                 tris += len(obj.data.loop_triangles)
+                if os.environ.get("KIT_VERBOSE"):
+                    print("  %s: %d" % (obj.name, len(obj.data.loop_triangles)))
         print("model %s: %d triangles, %d nodes -> %s" % (self.name, tris, len(self.nodes), path))
         return tris
 
@@ -379,10 +460,10 @@ def build_tyre(n, radius, width, side, rim, lugs, hub, tread):
     r, w = radius, width
     depth = min(0.05 + r * 0.04, 0.09) if tread else 0.0
     core = r - depth
-    seg = 20
+    seg = 16
     shoulder = [ring((x, 0, 0), "x", rr, seg) for x, rr in
-                ((-w / 2, core * 0.7), (-w / 2 + 0.03, core * 0.94), (-w * 0.4, core),
-                 (w * 0.4, core), (w / 2 - 0.03, core * 0.94), (w / 2, core * 0.7))]
+                ((-w / 2, core * 0.72), (-w / 2 + 0.04, core), (w / 2 - 0.04, core),
+                 (w / 2, core * 0.72))]
     n.hull("rubber", [p for rg in shoulder for p in rg])
     if tread:
         pitch = 2 * math.pi / lugs
@@ -399,15 +480,14 @@ def build_tyre(n, radius, width, side, rim, lugs, hub, tread):
                 n.hull("rubber", pts)
     # The rim shows through the sidewall's opening, a little proud of it, on the outer side.
     face = side * (w / 2 + 0.012)
-    n.cylinder(rim, (face * 0.5, 0, 0), "x", core * hub, abs(face), 16)
-    n.cylinder(rim, (face + side * 0.005, 0, 0), "x", core * hub * 0.9, 0.02, 16)
-    n.cylinder("dark", (face + side * 0.03, 0, 0), "x", core * hub * 0.38, 0.05, 10)
-    for k in range(6):
-        a = 2 * math.pi * k / 6
-        p = (face + side * 0.025, math.cos(a) * core * hub * 0.55, math.sin(a) * core * hub * 0.55)
-        n.cylinder("steel", p, "x", 0.025, 0.04, 6)
+    n.cylinder(rim, (face * 0.5, 0, 0), "x", core * hub, abs(face), 14)
+    n.cylinder("dark", (face + side * 0.03, 0, 0), "x", core * hub * 0.38, 0.05, 8)
+    for k in range(5):
+        a = 2 * math.pi * k / 5
+        r5 = core * hub * 0.58
+        n.box("steel", (face + side * 0.015, math.cos(a) * r5, math.sin(a) * r5), (0.03, 0.05, 0.05))
     # The far side's face, plain, so the wheel looks whole from either side.
-    n.cylinder("dark", (-side * (w / 2 + 0.004), 0, 0), "x", core * hub * 0.8, 0.01, 12)
+    n.cylinder("dark", (-side * (w / 2 + 0.004), 0, 0), "x", core * hub * 0.8, 0.01, 10)
 
 
 def track(n, x, z_rear, z_front, y, radius, width, shoes=34, material="dark"):
