@@ -16,7 +16,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 # camera stands and the point it looks at, and what the picture shows.
 SHOTS = [
     ("Level00", [("Digger", [0, 0, 12], 25)], [6.5, 3.2, 5.5], [0, 1.3, 13], "the digger on its way to the goal"),
-    ("Level02", [("Truck", [1, 0, 12], -20)], [-6.5, 3.4, 6], [1, 1.5, 12.5], "the truck on the snowy site"),
+    ("Level02", [("Truck", [1, 0, 12], 20)], [7, 3.4, 6], [0.5, 1.5, 12.5], "the truck on the snowy site"),
     ("Level03", [("Cutter", [0, 0, 19], 10)], [5.5, 3.0, 13], [0, 1.2, 20], "the cutter at the stones"),
     ("Level05", [("DumpTruck", [0, 0, 10], 35)], [7.5, 3.6, 3.5], [-0.5, 1.6, 10.5], "the dump truck on its way to the site"),
     ("Level06", [("Crane", [0, 0, 10], -25)], [-8, 4.5, 2.5], [0, 2.2, 11], "the crane at its work spot"),
