@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "FixtureRoot.h"
 #include "FixtureTypes.h"
@@ -128,6 +132,37 @@ TEST_F(SceneFileTest, AFaultyPrefabIsNotInstantiatedAndSaysWhy) {
         nullptr);
     EXPECT_TRUE(log.contains(LogLevel::Error, "prefabs/BadField.json:4: /BadField: Mover.speed"));
     EXPECT_TRUE(engine.roots().empty());
+}
+
+// Prefabs are read once a run: a second load of the scene copies the prefabs it read the first
+// time, even when a prefab file has since been spoilt on the disk.
+TEST(PrefabCacheTest, ASceneLoadedAgainReusesThePrefabsReadTheFirstTime) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("gw-prefab-cache-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::copy(fixtureDir("good"), dir, std::filesystem::copy_options::recursive);
+    const std::filesystem::path old = Assets::root();
+    Assets::setRoot(dir);
+    LogCapture log;
+    {
+        Engine engine;
+        std::string error;
+        engine.setBuildList(loadBuildList(error));
+        ASSERT_TRUE(engine.loadScene(0)) << engine.lastSceneError();
+        std::ofstream(dir / "prefabs/Bucket.json") << "{ not a prefab";
+        ASSERT_TRUE(engine.loadScene(0)) << engine.lastSceneError();
+        EXPECT_NE(engine.findByPath("/Site/Truck/Bucket"), nullptr);
+    }
+    Assets::setRoot(dir);  // a root set anew forgets what was read
+    {
+        Engine engine;
+        std::string error;
+        engine.setBuildList(loadBuildList(error));
+        EXPECT_FALSE(engine.loadScene(0));
+        EXPECT_THAT(engine.lastSceneError(), HasSubstr("Bucket.json"));
+    }
+    Assets::setRoot(old);
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(SceneFileTest, AFaultySceneIsRefusedAndTheRunningSceneStays) {
