@@ -122,7 +122,7 @@ for n in 1000 10000 100000; do
   row "$((n / 1000))k components updating" "$(awk -v v="$v" 'BEGIN { printf "%.1f", v / 1000 }') us" "" "$(ratio "$v" "$k1")" ""
 done
 
-if command -v xvfb-run >/dev/null; then
+if command -v Xvfb >/dev/null; then
   echo
   row "window frames (llvmpipe, 8 threads)" "median" "99th pct" "" "goal"
   row "--------------------------------------------" "------------" "------------" "--------" "------------"
@@ -131,7 +131,8 @@ if command -v xvfb-run >/dev/null; then
     for scene in "menu 0" "construction 0" "construction 2" "construction 3"; do
       set -- $scene "$1" "$2"
       f="$OUT/render-$1-$2-$3.txt"
-      xvfb-run -a -s "-screen 0 1920x1080x24" env LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=8 \
+      # A server of its own (see the script), so that runs at once never share one.
+      bash tests/render/xvfb.sh 1920x1080x24 env LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=8 \
         "$BENCH/render/gw_bench_scene_render" "$1" "$2" "$3" "$4" 300 > "$f" 2>&1 || true
       goal="" label="$1 at $3x$4"
       if [ "$1" = construction ]; then
