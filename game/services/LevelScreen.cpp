@@ -9,11 +9,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/fx/TweenAnimation.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/services/SavedKeys.h"
 
 namespace levelscreen {
@@ -23,6 +26,9 @@ namespace {
 constexpr float kLoadedProgress = 0.9f;
 // The modes play their music at the menu's volume divided by this.
 constexpr float kMusicDivisor = 2.5f;
+// Seconds of game time from the double-coins reward to the doubled win, and on to the total.
+constexpr double kExtraCoinsSeconds = 2.0;
+constexpr double kTotalSeconds = 1.0;
 }  // namespace
 
 std::string countdownText(float seconds) {
@@ -47,6 +53,34 @@ void playLevelMusic(gw::AudioSource* music) {
     std::snprintf(number, sizeof number, "%g", static_cast<double>(value));
     gw::Log::info(std::string("music value ") + number);
     if (music) music->setVolume(value / kMusicDivisor);
+}
+
+int32_t storedCoins() {
+    return gw::PlayerPrefs::GetInt(SavedKeys::coins, 0);
+}
+
+void showNumber(gw::Text* label, int32_t value) {
+    if (label) label->text = std::to_string(value);
+}
+
+void replayTweens(gw::Text* label) {
+    if (!label) return;
+    for (gw::TweenAnimation* a : label->gameObject().getComponents<gw::TweenAnimation>())
+        a->restart();
+}
+
+gw::Coroutine showDoubledWin(gw::GameObject* extraPanel, gw::Text* rewardText, gw::Text* totalText,
+                             int32_t win) {
+    // Held by reference, so a part the scene has lost meanwhile is skipped.
+    const gw::Ref<gw::GameObject> panel(extraPanel);
+    const gw::Ref<gw::Text> reward(rewardText), total(totalText);
+    co_await gw::WaitForSeconds(kExtraCoinsSeconds);
+    if (panel) panel->setActive(false);
+    replayTweens(reward.get());
+    showNumber(reward.get(), 2 * win);
+    co_await gw::WaitForSeconds(kTotalSeconds);
+    showNumber(total.get(), storedCoins());
+    replayTweens(total.get());
 }
 
 gw::Coroutine loadBehindBar(gw::Engine& engine, int index, gw::GameObject* panel, gw::Slider* bar,
