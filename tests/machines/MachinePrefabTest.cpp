@@ -10,6 +10,8 @@
 #include "engine/assets/Validator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/Models.h"
 #include "game/machines/loadercontroller.h"
 
 namespace gw::test {
@@ -110,6 +112,49 @@ TEST(MachinePrefabTest, EveryMachineDrivesAFewMetresASecondTurnsStopsAndStaysUpr
         EXPECT_FALSE(d.drive->respawn);
         EXPECT_EQ(log.count(LogLevel::Error), 0);
         EXPECT_EQ(log.count(LogLevel::Warning), 0);
+    }
+}
+
+// The tyres drawn are the wheels that roll: each wheel model's mesh is as big round as its
+// wheel (tracked machines hide theirs inside the tracks), and it stays on its wheel as the
+// machine drives.
+TEST(MachinePrefabTest, EveryWheelModelIsTheSizeOfItsWheelAndFollowsIt) {
+    for (const MachineKind& kind : machineKinds()) {
+        SCOPED_TRACE(kind.prefab);
+        Drive d(kind);
+        ASSERT_NE(d.machine, nullptr);
+        const bool tracked = kind.prefab == "prefabs/machines/Crane.json";
+        ASSERT_NE(d.drive, nullptr);
+        const auto& wheels = d.drive->wheelsCoillider;
+        const auto& meshes = d.drive->wheelMeshes;
+        ASSERT_EQ(wheels.size(), meshes.size());
+        for (size_t i = 0; i < wheels.size(); ++i) {
+            const MeshRenderer* r = meshes[i]->gameObject().getComponent<MeshRenderer>();
+            ASSERT_NE(r, nullptr) << "wheel model " << i << " draws nothing";
+            std::string error;
+            const auto model = Models::get(r->model.path, error);
+            ASSERT_NE(model, nullptr) << error;
+            const int node = model->findNode(r->node);
+            ASSERT_GE(node, 0);
+            float radius = 0.f;
+            for (const ModelPrimitive& p :
+                 model->meshes[static_cast<size_t>(model->nodes[static_cast<size_t>(node)].mesh)]
+                     .primitives)
+                for (const MeshVertex& v : p.mesh.vertices)
+                    radius = std::max(radius, glm::length(Vec2(v.position.y, v.position.z)));
+            if (tracked)
+                EXPECT_LT(radius, wheels[i]->radius) << "wheel " << i;
+            else
+                EXPECT_NEAR(radius, wheels[i]->radius, 0.03f * wheels[i]->radius) << "wheel " << i;
+        }
+        d.drive->moveInputFunc(1);
+        d.run(2.0);
+        for (size_t i = 0; i < wheels.size(); ++i) {
+            Vec3 at;
+            Quat turned;
+            wheels[i]->getWorldPose(at, turned);
+            EXPECT_LT(glm::distance(meshes[i]->position(), at), 0.01f) << "wheel " << i;
+        }
     }
 }
 

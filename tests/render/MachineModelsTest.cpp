@@ -30,29 +30,36 @@ struct ScreenRect {
     int area() const { return std::max(x1 - x0, 0) * std::max(y1 - y0, 0); }
 };
 
-ScreenRect modelRect(Engine& engine, const Camera& camera) {
-    ScreenRect r;
+// The corners of the boxes around every drawn mesh of a model, in world space.
+std::vector<Vec3> modelCorners(Engine& engine) {
+    std::vector<Vec3> corners;
     for (const MeshRenderer* m : engine.findObjectsOfType<MeshRenderer>()) {
         if (m->model.path.empty()) continue;
         std::string error;
         const auto data = Models::get(m->model.path, error);
         const int node = data ? data->findNode(m->node) : -1;
         if (node < 0 || data->nodes[static_cast<size_t>(node)].mesh < 0) continue;
-        for (const ModelPrimitive& p :
-             data->meshes[static_cast<size_t>(data->nodes[static_cast<size_t>(node)].mesh)]
-                 .primitives) {
+        const ModelMesh& mesh =
+            data->meshes[static_cast<size_t>(data->nodes[static_cast<size_t>(node)].mesh)];
+        for (const ModelPrimitive& p : mesh.primitives) {
             const Vec3 lo = p.mesh.boundsMin(), hi = p.mesh.boundsMax();
-            for (int corner = 0; corner < 8; ++corner) {
-                const Vec3 local{corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y,
-                                 corner & 4 ? hi.z : lo.z};
-                const Vec3 s = camera.worldToScreenPoint(m->transform().transformPoint(local));
-                const int x = static_cast<int>(s.x), y = kHeight - 1 - static_cast<int>(s.y);
-                r.x0 = std::clamp(std::min(r.x0, x), 0, kWidth);
-                r.x1 = std::clamp(std::max(r.x1, x + 1), 0, kWidth);
-                r.y0 = std::clamp(std::min(r.y0, y), 0, kHeight);
-                r.y1 = std::clamp(std::max(r.y1, y + 1), 0, kHeight);
-            }
+            for (int c = 0; c < 8; ++c)
+                corners.push_back(m->transform().transformPoint(
+                    {c & 1 ? hi.x : lo.x, c & 2 ? hi.y : lo.y, c & 4 ? hi.z : lo.z}));
         }
+    }
+    return corners;
+}
+
+ScreenRect screenRect(const std::vector<Vec3>& corners, const Camera& camera) {
+    ScreenRect r;
+    for (const Vec3& corner : corners) {
+        const Vec3 s = camera.worldToScreenPoint(corner);
+        const int x = static_cast<int>(s.x), y = kHeight - 1 - static_cast<int>(s.y);
+        r.x0 = std::clamp(std::min(r.x0, x), 0, kWidth);
+        r.x1 = std::clamp(std::max(r.x1, x + 1), 0, kWidth);
+        r.y0 = std::clamp(std::min(r.y0, y), 0, kHeight);
+        r.y1 = std::clamp(std::max(r.y1, y + 1), 0, kHeight);
     }
     return r;
 }
@@ -116,8 +123,6 @@ TEST_P(MachineModelsTest, TheMachinePrefabDrawsItsModel) {
     auto* camera = engine_.createObject("Camera")->addComponent<Camera>();
     camera->clearFlags = CameraClear::SolidColor;
     camera->backgroundColor = kBackground;
-    camera->transform().setPosition({2.5f, 4.5f, -10.f});
-    camera->transform().lookAt({0.f, 1.5f, 0.f});
 
     LogCapture log;
     GameObject* machine = Prefabs::instantiate(engine_, prefab, Vec3(0.f), Quat(1, 0, 0, 0));
@@ -127,7 +132,18 @@ TEST_P(MachineModelsTest, TheMachinePrefabDrawsItsModel) {
     engine_.tick(1.0 / 60.0);
     EXPECT_EQ(log.count(LogLevel::Warning), 0);
 
-    const ScreenRect rect = modelRect(engine_, *camera);
+    // Behind and above, a little to one side, far enough back for the whole model.
+    const std::vector<Vec3> corners = modelCorners(engine_);
+    ASSERT_FALSE(corners.empty());
+    Vec3 lo(corners[0]), hi(corners[0]);
+    for (const Vec3& c : corners) lo = glm::min(lo, c), hi = glm::max(hi, c);
+    const Vec3 centre = (lo + hi) * 0.5f;
+    const float radius = glm::length(hi - lo) * 0.5f;
+    EXPECT_GT(radius, 1.f) << "a machine is metres long";
+    camera->transform().setPosition(centre +
+                                    glm::normalize(Vec3(0.25f, 0.45f, -1.f)) * radius * 2.2f);
+    camera->transform().lookAt(centre);
+    const ScreenRect rect = screenRect(corners, *camera);
     EXPECT_GT(rect.area(), kWidth * kHeight / 20) << "the machine is in view and not tiny";
     EXPECT_GT(coverage(frame(), rect), 0.3f);
     model->gameObject().setActive(false);
@@ -135,8 +151,9 @@ TEST_P(MachineModelsTest, TheMachinePrefabDrawsItsModel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, MachineModelsTest,
-                         testing::Values("Digger", "Truck", "DumpTruck", "ConcreteMachine",
-                                         "SandThrower", "GripCrane"),
+                         testing::Values("ConcreteMachine", "Crane", "CraneCutter", "CraneDriller",
+                                         "Cutter", "Digger", "DumpTruck", "ForkLifter", "GripCrane",
+                                         "Loader", "Roller", "SandThrower", "Truck"),
                          [](const testing::TestParamInfo<const char*>& param) {
                              return std::string(param.param);
                          });

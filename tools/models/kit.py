@@ -455,6 +455,37 @@ class Model:
         return tris
 
 
+def carrier(m, paint):
+    """The wheeled carrier of the crane cutter and the crane driller: a long low chassis, a
+    one-man cab at the front left, the engine deck at the back right, four big tyres."""
+    body = m.node("Body")
+    body.box(paint, (0, 1.05, 0), (2.2, 0.55, 4.4), 0.05)
+    body.box("dark", (0, 0.72, 0), (1.2, 0.3, 4.2), 0.03)
+    body.cab((-0.6, 2.1, 1.2), (1.0, 1.5, 1.4), paint, roof="white")
+    body.beacon((-0.6, 2.95, 0.9))
+    body.lamp("headlamp", (-0.85, 2.7, 1.93), (0.12, 0.1, 0.04))
+    body.mirror((-1.1, 2.5, 1.8), (-1.3, 2.45, 2.0))
+    body.box(paint, (0.4, 1.6, -0.6), (1.4, 0.55, 2.6), 0.06)            # engine deck
+    body.grille((0.4, 1.6, -1.91), 1.0, 0.35, "back")
+    body.rod("chrome", (0.95, 1.85, -1.4), (0.95, 2.5, -1.4), 0.05, 8)
+    body.box("hazard", (0, 1.0, -2.21), (2.1, 0.3, 0.02), uv_scale=2.0)
+    body.box("hazard", (0, 1.0, 2.21), (2.1, 0.3, 0.02), uv_scale=2.0)
+    body.tail_lights(-2.22, 1.2, 0.85)
+    for sx in (-1, 1):
+        body.lamp("headlamp", (sx * 0.85, 1.15, 2.22), (0.2, 0.12, 0.04))
+        for z in (1.6, -1.6):
+            body.box("black", (sx * 1.1, 1.43, z), (0.6, 0.05, 1.3), 0.02)
+        # Outriggers folded up at the corners.
+        for z in (1.95, -1.95):
+            body.box("dark", (sx * 1.2, 0.9, z), (0.18, 0.7, 0.18), 0.02)
+            body.box("dark", (sx * 1.2, 0.52, z), (0.3, 0.05, 0.3), 0.01)
+    wheels = m.node("WheelModels")
+    for name, x, z in (("FLModel", -1.1, 1.6), ("FRModel", 1.1, 1.6), ("RLModel", -1.1, -1.6),
+                       ("RRModel", 1.1, -1.6)):
+        m.wheel(name, wheels, (x, 0.6, z), 0.6, 0.5, -1 if x < 0 else 1, rim=paint, lugs=12)
+    return body
+
+
 def build_tyre(n, radius, width, side, rim, lugs, hub, tread):
     """Carcass with rounded shoulders, staggered tread lugs, a dished rim with a hub and nuts."""
     r, w = radius, width
@@ -490,7 +521,7 @@ def build_tyre(n, radius, width, side, rim, lugs, hub, tread):
     n.cylinder("dark", (-side * (w / 2 + 0.004), 0, 0), "x", core * hub * 0.8, 0.01, 10)
 
 
-def track(n, x, z_rear, z_front, y, radius, width, shoes=34, material="dark"):
+def track(n, x, z_rear, z_front, y, radius, width, shoes=30, material="dark"):
     """A crawler track around a sprocket and an idler of `radius` at z_rear and z_front (height
     y): shoe plates with grousers along the loop, the frame between them and rollers under it."""
     length = z_front - z_rear
@@ -511,8 +542,11 @@ def track(n, x, z_rear, z_front, y, radius, width, shoes=34, material="dark"):
             p = Vector((x, y + math.cos(a) * radius, z_rear - math.sin(a) * radius))
             tangent = 180.0 - math.degrees(a)
         m = rot("X", tangent)
-        n.box(material, p, (width, 0.06, step * 0.92), 0.01, m)
-        n.box(material, p + m @ Vector((0, -0.045, 0)), (width * 0.95, 0.05, 0.05), 0.0, m)
+        # A shoe plate with its grouser: wide where it meets the chain, a ridge outside.
+        pts = [Vector((x0, y0, z0)) for x0 in (-width / 2, width / 2) for (z0, y0) in
+               ((-step * 0.46, 0.03), (step * 0.46, 0.03), (step * 0.3, -0.03),
+                (step * 0.05, -0.075), (-step * 0.05, -0.075), (-step * 0.3, -0.03))]
+        n.hull(material, [p + m @ q for q in pts])
     n.box("dark", (x, y, (z_rear + z_front) / 2), (width * 0.7, radius * 1.3, length), 0.04)
     for k in range(1, 4):
         zz = z_rear + length * k / 4
