@@ -229,7 +229,7 @@ def terrain():
         "front edge; turn it so +z points away from the site. Pieces side by side every 40 m "
         "join without a seam.",
         40, 30, lambda x, z: smoothstep(0, 26, z) * (11 + 2.5 * bumps(x, z)) +
-        0.6 * smoothstep(0, 8, z) * bumps(x * 2, z), "grass", 21))
+        0.6 * smoothstep(0, 8, z) * bumps(x * 2, z), "grass", 11))
     written.append(terrain_piece(
         "Embankment",
         "A grassy bank at a site's edge: 40 m wide, 10 m deep, 3 m high at its back. Origin "
@@ -248,7 +248,7 @@ def terrain():
         "Hill",
         "A round hill for the background or a site's corner, 40 x 40 m, 10 m high; its rim "
         "meets the ground. Origin in its middle.",
-        40, 40, hill, "grass", 21, origin="middle"))
+        40, 40, hill, "grass", 11, origin="middle"))
     written.append(terrain_piece(
         "Mound",
         "A drive-over mound of dirt, 8 m wide, 24 m long, 1 m high with a flat top; its "
@@ -263,7 +263,7 @@ def terrain():
         "2.5 m below by 12 m, water 1.2 m below the ground from 8 m on. Origin in the middle "
         "of the front (dry) edge, +z towards the river. It goes below the ground's top: place "
         "it beyond the Ground's edge (or make the Ground smaller). Joins every 40 m.",
-        40, 24, lambda x, z: -2.5 * smoothstep(4, 12 + 1.5 * bumps(x, z), z), "sand", 21,
+        40, 24, lambda x, z: -2.5 * smoothstep(4, 12 + 1.5 * bumps(x, z), z), "sand", 13,
         tint="#c8c0a8", extra_children=[water]))
     return written
 

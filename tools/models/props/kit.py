@@ -190,22 +190,28 @@ class Prop:
                  Matrix.Translation((0, height / 2, 0)) @ Matrix.Rotation(-math.pi / 2, 4, "X"))
         return self._take(r["verts"], key, local)
 
-    def tube(self, radius, p0, p1, key, segments=8):
-        """A round bar from point p0 to point p1 (pipes, poles, rails)."""
+    def tube(self, radius, p0, p1, key, segments=8, ends=True):
+        """A round bar from point p0 to point p1 (pipes, poles, rails); `ends` closes it."""
         a, b = Vector(p0), Vector(p1)
         d = b - a
-        r = bmesh.ops.create_cone(self.bm, cap_ends=True, cap_tris=False, segments=segments,
+        r = bmesh.ops.create_cone(self.bm, cap_ends=ends, cap_tris=False, segments=segments,
                                   radius1=radius, radius2=radius, depth=d.length)
         local = (Matrix.Translation((a + b) / 2) @
                  Vector((0, 0, 1)).rotation_difference(d.normalized()).to_matrix().to_4x4())
         # create_cone's axis is its local z; the matrix above turns z onto the bar.
         return self._take(r["verts"], key, local)
 
-    def beam(self, p0, p1, thickness, key, up=(0, 1, 0)):
-        """A square bar from p0 to p1 (lattice members, rails, struts)."""
+    def beam(self, p0, p1, thickness, key, up=(0, 1, 0), ends=True):
+        """A square bar from p0 to p1 (lattice members, rails, struts). Without `ends` its two
+        end faces are left out: a third fewer triangles where nobody sees them (wires, the
+        members of a lattice)."""
         a, b = Vector(p0), Vector(p1)
         d = b - a
         r = bmesh.ops.create_cube(self.bm, size=1.0)
+        if not ends:
+            caps = [f for f in {f for v in r["verts"] for f in v.link_faces}
+                    if abs(f.normal.z) > 0.5]
+            bmesh.ops.delete(self.bm, geom=caps, context="FACES_ONLY")
         forward = d.normalized()
         side = Vector(up).cross(forward)
         if side.length < 1e-4:

@@ -96,18 +96,18 @@ def fence_panel(p, x0):
     """One mesh panel, 3 m from x0 along x, 2 m high, on its two feet."""
     w, h = 3.0, 2.0
     for x in (x0 + 0.03, x0 + w - 0.03):
-        p.tube(0.022, (x, 0.12, 0), (x, h, 0), "galvanised", segments=6)
+        p.tube(0.022, (x, 0.12, 0), (x, h, 0), "galvanised", segments=5, ends=False)
         foot = x0 + 0.11 if x < x0 + w / 2 else x0 + w - 0.11
         p.box((0.22, 0.12, 0.6), (foot, 0.06, 0), "rubber")
-    p.tube(0.02, (x0, h - 0.03, 0), (x0 + w, h - 0.03, 0), "galvanised", segments=6)
-    p.tube(0.02, (x0, 0.18, 0), (x0 + w, 0.18, 0), "galvanised", segments=6)
-    bars = 14
+    for y in (h - 0.03, 0.18):
+        p.tube(0.02, (x0, y, 0), (x0 + w, y, 0), "galvanised", segments=5, ends=False)
+    bars = 8
     for i in range(1, bars):
         x = x0 + w * i / bars
-        p.box((0.012, h - 0.2, 0.012), (x, 0.18 + (h - 0.2) / 2, 0), "galvanised")
-    for j in range(1, 7):
-        y = 0.18 + (h - 0.21) * j / 7
-        p.box((w, 0.012, 0.012), (x0 + w / 2, y, 0), "galvanised")
+        p.beam((x, 0.18, 0), (x, h - 0.03, 0), 0.014, "galvanised", up=(0, 0, 1), ends=False)
+    for j in range(1, 5):
+        y = 0.18 + (h - 0.21) * j / 5
+        p.beam((x0, y, 0), (x0 + w, y, 0), 0.014, "galvanised", ends=False)
 
 
 @prop
@@ -493,11 +493,11 @@ def lattice(p, corners, length, axis, segments, key, bar=0.08):
         t0, t1 = s * step, (s + 1) * step
         for i in range(n):
             a, b = corners[i], corners[(i + 1) % n]
-            p.beam(at(a, t0), at(b, t0), bar, key)
+            p.beam(at(a, t0), at(b, t0), bar, key, ends=False)
             if s % 2 == 0:
-                p.beam(at(a, t0), at(b, t1), bar, key)
+                p.beam(at(a, t0), at(b, t1), bar, key, ends=False)
             else:
-                p.beam(at(b, t0), at(a, t1), bar, key)
+                p.beam(at(b, t0), at(a, t1), bar, key, ends=False)
 
 
 @prop
