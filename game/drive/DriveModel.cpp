@@ -170,4 +170,20 @@ void validateEngineSound(ValidationContext& v) {
     v.requireNamed("EngineSound", "EngineSound");
 }
 
+namespace {
+bool settling = false;
+}  // namespace
+
+ToolSettle::ToolSettle() {
+    settling = true;
+}
+
+ToolSettle::~ToolSettle() {
+    settling = false;
+}
+
+bool toolsSettling() {
+    return settling;
+}
+
 }  // namespace gw::drive

@@ -122,5 +122,17 @@ void validateDrive(ValidationContext& v, const Wheels& wheels,
 // The "EngineSound" object that start() looks up.
 void validateEngineSound(ValidationContext& v);
 
+// While one lives, the tool parts that follow a control land on its target at once instead of
+// covering a share of the way: a machine's start puts its parts where its controls start, so
+// no door or arm swings into place while a level opens.
+class ToolSettle {
+public:
+    ToolSettle();
+    ~ToolSettle();
+    ToolSettle(const ToolSettle&) = delete;
+    ToolSettle& operator=(const ToolSettle&) = delete;
+};
+bool toolsSettling();
+
 }  // namespace drive
 }  // namespace gw

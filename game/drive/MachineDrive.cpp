@@ -75,6 +75,8 @@ void MachineDrive::validate(ValidationContext& v) const {
 void MachineDrive::start() {
     if (settings_.engineSound) EngineSound = drive::findEngineSound(engine());
     drive::setCentreOfMass(rb, COM, transform(), type().name.c_str());
+    const drive::ToolSettle settle;
+    toolFrame();
 }
 
 void MachineDrive::fixedUpdate() {

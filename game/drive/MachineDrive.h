@@ -21,6 +21,7 @@ class FollowCamera;
 // passes its kind's DriveSettings, lists in fields() the members below that it has (in its
 // own declared order, which is what scene files and the inspector see) and adds its tools.
 //
+// At start the kind's tool parts are put where their controls stand (drive::ToolSettle).
 // Each physics step: accelerationFunc, steerFunc, breakFunc. Each frame: wheelsAnimateFunc,
 // the kind's toolFrame, the down force, the tip-over test (which starts respawnVehicle) and the
 // engine pitch. Wheel lists: index 0 and 1 are the front wheels, 2 onward the rear ones.

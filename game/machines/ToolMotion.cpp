@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/fx/TweenAnimation.h"
 #include "engine/ui/Slider.h"
+#include "game/drive/DriveModel.h"
 
 namespace gw::tool {
 
@@ -40,18 +41,24 @@ void followSlider(const Ref<Slider>& slider, const Ref<Transform>& part, const V
                   const Vec3& at1, float k) {
     if (!slider || !part) return;
     Vec3 target;
-    if (sliderTarget(*slider, at0, at1, target)) rotateToward(*part, target, k, Time::deltaTime());
+    if (!sliderTarget(*slider, at0, at1, target)) return;
+    if (drive::toolsSettling())
+        part->setLocalRotation(quatFromEuler(target));
+    else
+        rotateToward(*part, target, k, Time::deltaTime());
 }
 
 void hold(bool held, const Ref<Transform>& part, const Vec3& target, float k) {
-    if (held && part) rotateToward(*part, target, k, Time::deltaTime());
+    // A hold moves only while played: a machine's start leaves it alone.
+    if (held && part && !drive::toolsSettling()) rotateToward(*part, target, k, Time::deltaTime());
 }
 
 void liftToward(const Ref<Slider>& slider, const Ref<Transform>& lifter) {
     if (!slider || !lifter) return;
     Vec3 target;
     if (!sliderTarget(*slider, kLifterLowered, kLifterRaised, target)) return;
-    const float share = std::clamp(kLifterRate * Time::deltaTime(), 0.f, 1.f);
+    const float share =
+        drive::toolsSettling() ? 1.f : std::clamp(kLifterRate * Time::deltaTime(), 0.f, 1.f);
     const Vec3 p = lifter->localPosition();
     lifter->setLocalPosition(p + (target - p) * share);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "MachineKinds.h"
 #include "engine/core/Log.h"
@@ -64,15 +65,17 @@ struct ToolRig {
     }
 };
 
-TEST(ToolTest, ASliderAtEitherEndPullsItsPartTowardThatTargetAndHalfWayFreezesIt) {
-    struct Case {
-        const char* what;
-        const char* controller;
-        std::function<void(ToolRig&)> wire;  // puts the rig's slider and part in the fields
-        Vec3 at0, at1;
-        float k;
-    };
-    const Case cases[] = {
+struct ToolCase {
+    const char* what;
+    const char* controller;
+    std::function<void(ToolRig&)> wire;  // puts the rig's slider and part in the fields
+    Vec3 at0, at1;
+    float k;
+};
+
+// Every part a two-position slider moves, with its targets and rate.
+const std::vector<ToolCase>& toolCases() {
+    static const std::vector<ToolCase> cases = {
         {"truck body",
          "TruckController",
          [](ToolRig& r) {
@@ -164,9 +167,15 @@ TEST(ToolTest, ASliderAtEitherEndPullsItsPartTowardThatTargetAndHalfWayFreezesIt
          {0, 0, 0},
          2.f},
     };
-    for (const Case& c : cases) {
+    return cases;
+}
+
+TEST(ToolTest, ASliderAtEitherEndPullsItsPartTowardThatTargetAndHalfWayFreezesIt) {
+    for (const ToolCase& c : toolCases()) {
         ToolRig r(kindOf(c.controller));
         c.wire(r);
+        r.slider->setValue(0.5f);
+        r.engine.tick(kStep);  // the controller starts with its slider half-way
         r.part->setLocalEulerAngles({20, 10, 0});
         for (const auto& [value, target] : {std::pair{0.f, c.at0}, std::pair{1.f, c.at1}}) {
             r.slider->setValue(value);
@@ -186,6 +195,21 @@ TEST(ToolTest, ASliderAtEitherEndPullsItsPartTowardThatTargetAndHalfWayFreezesIt
         simulate(r.engine, 1.0);
         EXPECT_EQ(r.part->localRotation(), held) << c.what << " half-way";
     }
+}
+
+// As a level opens, each part stands where its slider starts: the first frame puts it there,
+// so no door or arm swings into place while the intro is up.
+TEST(ToolTest, PartsStartAtThePoseTheirSlidersStartAt) {
+    for (const ToolCase& c : toolCases())
+        for (const auto& [value, target] : {std::pair{0.f, c.at0}, std::pair{1.f, c.at1}}) {
+            ToolRig r(kindOf(c.controller));
+            c.wire(r);
+            r.part->setLocalEulerAngles({20, 10, 0});
+            r.slider->setValue(value);
+            r.engine.tick(kStep);
+            EXPECT_LT(angleBetween(r.part->localRotation(), quatFromEuler(target)), 1e-3f)
+                << c.what << " at " << value;
+        }
 }
 
 TEST(ToolTest, CraneHoldsSlewTheBodyAndMoveTheArmAndBothOfAPairStepLeftThenRight) {
@@ -347,6 +371,8 @@ TEST(ToolTest, TheForkCarriageRisesAndFallsWithTheSliderEndsAndStaysHalfWay) {
     auto& fork = r.controller<forkLifterController>();
     fork.lifterSlider = r.slider;
     fork.lifter = r.part;
+    r.slider->setValue(0.5f);
+    r.engine.tick(kStep);  // the controller starts with its slider half-way
     r.part->setLocalPosition({0.01f, 0.f, 0.f});
     const struct {
         float value;
