@@ -153,6 +153,7 @@ void gamemanager::validate(ValidationContext& v) const {
     for (size_t i = 0; i < cars.size(); ++i)
         if (!cars[i])
             v.fault("cars[" + std::to_string(i) + "]", "is empty; every level needs its machine");
+    validateLevels(v);
 }
 
 // ---------------------------------------------------------------- creation and start-up
@@ -293,6 +294,23 @@ void gamemanager::update() {
     }
     tickTimer();
     if (timerText) timerText->text = timerTextFor(time);
+    putBackFallenMachines();
+}
+
+void gamemanager::putBackFallenMachines() {
+    if (!startPosition) return;
+    for (const Ref<MachineDrive>& drive : machines_) {
+        if (!drive || !drive->gameObject().activeInHierarchy()) continue;
+        Transform& machine = drive->transform();
+        if (machine.position().y >= kFallLimit) continue;
+        Log::warning(drive->gameObject().name() + " fell below the ground of level index " +
+                     std::to_string(levelNum) + "; put back on its start marker");
+        act::placeOn(&drive->gameObject(), startPosition->transform());
+        if (drive->rb) {
+            drive->rb->setVelocity(Vec3(0.f));
+            drive->rb->setAngularVelocity(Vec3(0.f));
+        }
+    }
 }
 
 void gamemanager::tickTimer() {
@@ -323,8 +341,11 @@ void gamemanager::setFollowCameraActive(bool on) {
 }
 
 void gamemanager::handOverMachines() {
-    for (MachineDrive* drive : engine().findObjectsOfType<MachineDrive>(true))
+    machines_.clear();
+    for (MachineDrive* drive : engine().findObjectsOfType<MachineDrive>(true)) {
         drive->followWith(cam.get());
+        machines_.emplace_back(drive);
+    }
     const Ref<gamemanager> self(this);
     for (cranecontroller* crane : engine().findObjectsOfType<cranecontroller>(true))
         crane->onUpWithArmRaised = [self] {

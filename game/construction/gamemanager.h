@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
+#include "game/construction/LevelNeeds.h"
 #include "game/construction/LevelSetup.h"
 
 class RewardAdWait;
@@ -15,6 +16,7 @@ namespace gw {
 
 class AudioSource;
 class Canvas;
+class MachineDrive;
 class FollowCamera;
 class Image;
 class Text;
@@ -300,6 +302,8 @@ public:
     static constexpr int kLevelCount = 21;
     static constexpr int kMenuScene = 1;
     static constexpr int kConstructionScene = 2;
+    // A machine whose origin is this far below the ground's top has left the site.
+    static constexpr float kFallLimit = -20.f;  // m
 
 private:
     static Ref<gamemanager>& registered();
@@ -309,6 +313,9 @@ private:
     // One of this manager's object fields, named by the level table.
     GameObject* part(LevelSetup::Object member) const;
     void tickTimer();
+    // A machine that got below the site anyway (off an edge, through a gap) is put back on the
+    // level's start marker, at rest, with a warning in the log.
+    void putBackFallenMachines();
     void openOffer(Offer offer);
     void closeOverlays();
     void onRewardEarned();
@@ -321,7 +328,13 @@ private:
     // The crane tutorial's step when up-arm is pressed with the arm raised.
     void craneTutorialUpArm();
     static TavreloSDK& facade();
+    // The level table's rules for every level that is built (gamemanagerRules.cpp).
+    void validateLevels(ValidationContext& v) const;
+    void validateSteps(ValidationContext& v, int index, const LevelNeeds& needs) const;
 
+    // Every machine of the scene, active or not: any of them can be the one in play (the swap
+    // levels hand the player a second machine).
+    std::vector<Ref<MachineDrive>> machines_;
     Offer pendingOffer_ = Offer::None;
     bool rewardSubscribed_ = false;
     // Set by the first levelFinishPanelFunc of the level: a later one pays nothing.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,17 +8,25 @@
 #include "engine/assets/ValidationContext.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/FollowCamera.h"
+#include "engine/core/FieldList.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PersistentCall.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiInput.h"
+#include "game/construction/LevelNeeds.h"
 #include "game/construction/TrackPad.h"
+#include "game/construction/bigstonecollision.h"
+#include "game/construction/cutterstonecollision.h"
+#include "game/construction/level1trigger.h"
+#include "game/construction/truckparkingtrigger.h"
 #include "game/machines/DiggerController.h"
 #include "tests/construction/ConstructionWorld.h"
 
@@ -99,6 +108,28 @@ TEST(gamemanagerStart, EveryLevelIndexStartsAndPlaysWithoutAnErrorLine) {
         EXPECT_EQ(world.log.count(LogLevel::Error), 0) << level;
         EXPECT_TRUE(world.gm->okbtnPressed) << level;
     }
+}
+
+// Off the edge of the site: below the fall limit the machine comes back to the start marker,
+// at rest; just above it (a deep pit, a river bed) it is left where it is.
+TEST(gamemanagerStart, MachineFallenBelowTheGroundIsPutBackOnTheStartMarker) {
+    ConstructionWorld world;
+    gamemanager& gm = world.startLevel(4);
+    Transform& car = gm.cars[4]->transform();
+    const Vec3 marker = gm.startPosition->transform().position();
+    car.setPosition({30.f, gamemanager::kFallLimit + 1.f, 80.f});
+    world.frames(2);
+    EXPECT_NEAR(car.position().y, gamemanager::kFallLimit + 1.f, 1e-4);
+    EXPECT_FALSE(world.log.contains("fell below"));
+    car.setPosition({30.f, gamemanager::kFallLimit - 1.f, 80.f});
+    auto* body = gm.cars[4]->getComponent<Rigidbody>();
+    body->setVelocity({0.f, -30.f, 4.f});
+    world.frames(2);
+    EXPECT_NEAR(glm::distance(car.position(), marker), 0.f, 0.05f);
+    EXPECT_NEAR(glm::length(body->velocity()), 0.f, 0.05f);
+    EXPECT_TRUE(world.log.contains(
+        LogLevel::Warning,
+        "Digger fell below the ground of level index 4; put back on its start marker"));
 }
 
 TEST(gamemanagerStart, OkButtonShowsAfterOneSecondAndPressesItselfTenSecondsLater) {
@@ -262,24 +293,86 @@ TEST(gamemanagerButtons, ATapOnAWiredOkButtonStartsPlay) {
     EXPECT_TRUE(gm.isTime);
 }
 
+// The components the built levels run through, as the scene has them, each reference set.
+void giveBuiltLevelsTheirSteps(gamemanager& gm, bool level0 = true) {
+    if (level0) gm.levels[0]->addComponent<level1trigger>();
+    auto* parking = gm.levels[2]->addComponent<truckparkingtrigger>();
+    for (Ref<GameObject>* ref :
+         {&parking->truckSnow, &parking->fadePanel, &parking->truckposition,
+          &parking->truckbackbodycontrolsBtn, &parking->truckbackbody, &parking->truckbackdoor})
+        *ref = gm.levels[2].get();
+    auto* site = gm.levels[3]->addComponent<bigstonecollision>();
+    site->cutterbtn = site->cam = site->cutter = gm.levels[3].get();
+    gm.levels[3]->addComponent<cutterstonecollision>();
+}
+
+std::vector<LoadError> validationFaults(ConstructionWorld& world, gamemanager& gm) {
+    LoadErrors faults;
+    ValidationContext v(world.engine, faults);
+    v.enter("scenes/construction.json", nullptr, "/GameManager", "gamemanager");
+    gm.validate(v);
+    return faults.all();
+}
+
+std::vector<std::string> faultFields(ConstructionWorld& world, gamemanager& gm) {
+    std::vector<std::string> fields;
+    for (const LoadError& e : validationFaults(world, gm)) fields.push_back(e.field);
+    return fields;
+}
+
 TEST(gamemanagerValidation, NamesShortPerLevelListsAndLevelsWithoutAMarker) {
     ConstructionWorld world;
     gamemanager& gm = world.loadLevel(0);
-    auto faultsOf = [&] {
-        LoadErrors faults;
-        ValidationContext v(world.engine, faults);
-        v.enter("scenes/construction.json", nullptr, "/GameManager", "gamemanager");
-        gm.validate(v);
-        std::vector<std::string> fields;
-        for (const LoadError& e : faults.all()) fields.push_back(e.field);
-        return fields;
-    };
-    EXPECT_TRUE(faultsOf().empty());
+    giveBuiltLevelsTheirSteps(gm);
+    EXPECT_TRUE(faultFields(world, gm).empty());
     gm.cars.pop_back();
     gm.levelRewards.push_back(5);
     world.engine.destroyImmediate(&gm.levels[3]->transform().find("startposition")->gameObject());
-    EXPECT_EQ(faultsOf(), (std::vector<std::string>{"gamemanager.cars", "gamemanager.levelRewards",
-                                                    "gamemanager.levels[3]"}));
+    EXPECT_EQ(faultFields(world, gm),
+              (std::vector<std::string>{"gamemanager.cars", "gamemanager.levelRewards",
+                                        "gamemanager.levels[3]"}));
+}
+
+// A built level whose path lacks a reference or a component cannot be played to its end: the
+// fault names the field and the level.
+TEST(gamemanagerValidation, ALevelThatCannotFinishNamesTheFieldAndTheLevel) {
+    ConstructionWorld world;
+    gamemanager& gm = world.loadLevel(0);
+    giveBuiltLevelsTheirSteps(gm, false);
+    gm.levels[2]->getComponent<truckparkingtrigger>()->truckposition = nullptr;
+    gm.cuttermoveControls = nullptr;
+    gm.CompletionSlider[2] = nullptr;
+    gm.textPanel = nullptr;
+    std::vector<std::string> texts;
+    for (const LoadError& e : validationFaults(world, gm))
+        texts.push_back(e.field + ": " + e.message);
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{
+                  "gamemanager.textPanel: is empty; every level needs it (level index 0)",
+                  "gamemanager.levels[0]: level index 0 is finished by a level1trigger, and "
+                  "/Levels/Level0 holds none",
+                  "gamemanager.CompletionSlider[2]: is empty; level index 2 needs it",
+                  "gamemanager.levels[2]: /Levels/Level2 truckparkingtrigger.truckposition is "
+                  "empty; level index 2 needs it",
+                  "gamemanager.cuttermoveControls: is empty; level index 3 needs it"}));
+}
+
+// Every level that has left the bare list says what finishes it, and names only references the
+// manager has.
+TEST(gamemanagerValidation, TheLevelTableNamesAFinishForEveryBuiltLevel) {
+    ConstructionWorld world;
+    gamemanager& gm = world.loadLevel(0);
+    std::vector<std::string> names;
+    for (const FieldInfo& f : fieldsOf(gm)) names.push_back(f.name);
+    for (int level = 0; level < gamemanager::kLevelCount; ++level) {
+        if (levelStillBare(level)) continue;
+        const LevelNeeds& needs = levelNeeds(level);
+        EXPECT_TRUE(std::any_of(needs.steps.begin(), needs.steps.end(),
+                                [](const LevelNeeds::Step& s) { return s.finishes; }))
+            << level;
+        for (std::string_view field : needs.managerFields)
+            EXPECT_NE(std::find(names.begin(), names.end(), field), names.end()) << field;
+    }
 }
 
 }  // namespace
