@@ -14,7 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // A folder that the validator passes: the shipped configs and the menu scene (whose buttons
-// pass links of the build's settings), with a scene list of the menu alone.
+// pass links of the build's settings) with the site it stands on, and a scene list of the
+// menu alone.
 fs::path goodFolder(const std::string& name) {
     const fs::path dir = fs::path(GW_TEST_BINARY_DIR) / "config-cases" / name;
     const fs::path shipped(GW_ASSETS_DIR);
@@ -24,8 +25,10 @@ fs::path goodFolder(const std::string& name) {
     for (const char* config : {"ads.json", "build.json", "adnetwork.json"})
         fs::copy_file(shipped / "config" / config, dir / "config" / config);
     fs::copy_file(shipped / "scenes/menu.json", dir / "scenes/menu.json");
-    for (const char* media : {"sprites", "sounds"})
+    for (const char* media : {"sprites", "sounds", "models", "textures", "prefabs/props"}) {
+        fs::create_directories((dir / media).parent_path());
         fs::copy(shipped / media, dir / media, fs::copy_options::recursive);
+    }
     std::ofstream(dir / "config/scenes.json")
         << R"({"scenes": [{"index": 0, "name": "menu", "file": "scenes/menu.json"}]})"
         << "\n";
