@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Selectable.h"
@@ -47,6 +48,12 @@ bool contains(const Rect& outer, const Rect& inner) {
     return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
            inner.x + inner.width <= outer.x + outer.width + kSlack &&
            inner.y + inner.height <= outer.y + outer.height + kSlack;
+}
+
+// A picture sized to cover the screen: its edges are meant to be cut off.
+bool covering(const GameObject& o) {
+    const auto* fitter = o.getComponent<AspectRatioFitter>();
+    return fitter && fitter->aspectMode == AspectRatioFitter::Mode::EnvelopeParent;
 }
 
 // Something the player presses: a button, a slider, a hold control.
@@ -105,7 +112,8 @@ std::vector<std::string> layoutFaults(const std::vector<UiDrawn>& drawn,
     const Rect whole{0.f, 0.f, screen.x, screen.y};
     for (size_t i = 0; i < open.size(); ++i) {
         const UiDrawn& a = *open[i];
-        if (!contains(whole, a.screen)) faults.push_back(describe(a) + " leaves the screen");
+        if (!contains(whole, a.screen) && !covering(*a.object))
+            faults.push_back(describe(a) + " leaves the screen");
         if (a.kind != UiDrawn::Kind::Text) continue;
         for (size_t j = 0; j < open.size(); ++j) {
             const UiDrawn& b = *open[j];

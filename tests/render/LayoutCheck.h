@@ -15,7 +15,7 @@ namespace gw::test {
 //   image of theirs hides (a legend over the buttons behind a dimmed backdrop);
 // - a text partly covered by an image drawn after it (wholly hidden by an opaque one is fine);
 // - a button's label that spills out of the button;
-// - an item that leaves the screen.
+// - an item that leaves the screen (a picture sized to cover it may).
 std::vector<std::string> layoutFaults(const std::vector<UiDrawn>& drawn,
                                       const std::vector<std::string>& roots, Vec2 screen);
 

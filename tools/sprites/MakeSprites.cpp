@@ -4,7 +4,8 @@
 // Shapes are signed distance functions in pixels, so edges come out anti-aliased at any size.
 // Frames are drawn large (256 pixels) for nine-slice drawing: a sliced sprite's outer quarter
 // on each side is its border (see Image), which stays unstretched however large the panel is.
-// Icons are white on transparent and take their colour from the Image that shows them.
+// Icons are white on transparent and take their colour from the Image that shows them. The
+// splash picture is a render of the game's own (tools/splash/make_splash.sh).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -324,22 +325,6 @@ void spinner(const std::filesystem::path& file) {
     p.save(file);
 }
 
-// The splash picture behind the title: an evening sky over a site's ground, a hazard stripe
-// along the bottom.
-void splash(const std::filesystem::path& file) {
-    Picture p(640, 360);
-    p.paint(box(0, 0, 640, 250, 0), vertical(hex(0x101c30), hex(0x35577f), 0, 250));
-    p.paint(box(0, 245, 640, 360, 0), vertical(hex(0x3b3327), hex(0x221d17), 245, 360));
-    const Shape stripes = [](Vec2 q) {
-        const float band = std::fmod(q.x + q.y, 40.f);
-        return std::min(band - 20.f, 40.f - band) * 0.7f * -1.f;
-    };
-    p.paint(meet(box(0, 334, 640, 360, 0), stripes), flat(hex(0xf5b50a)));
-    p.paint(meet(box(0, 334, 640, 360, 0), [&](Vec2 q) { return -stripes(q); }),
-            flat(hex(0x111111)));
-    p.save(file);
-}
-
 // ---------------------------------------------------------------- icons on the drive buttons
 
 Picture icon() {
@@ -402,6 +387,5 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 5; ++i) smoke(dir / ("menu/smoke_" + std::to_string(i) + ".png"), i);
 
     spinner(dir / "boot/spinner.png");
-    splash(dir / "boot/splash.png");
     return 0;
 }
