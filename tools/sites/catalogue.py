@@ -21,6 +21,31 @@ PROPS = {
                         "concrete safety barrier; joins every 3 m along x", None),
     "BarrierBoard": ("traffic", (2.0, 1.0, 0.7), [((0, 0.5, 0), (2.0, 1.0, 0.3))],
                      "road-works board on A-frame legs, red and white stripes", None),
+    # curved road and track pieces (ground surfaces drawn as models)
+    "RoadCurveRight": ("ground", (24.4, 0.0, 24.4), [],
+                       "a quarter turn of the road to the right, 32 m along its centre line; "
+                       "it ends at [20.37, 0, 20.37] heading +x (the next piece there with "
+                       "rotation [0, 90, 0])", "the start of its centre line, heading +z"),
+    "RoadCurveLeft": ("ground", (24.4, 0.0, 24.4), [],
+                      "a quarter turn of the road to the left, 32 m along its centre line; it "
+                      "ends at [-20.37, 0, 20.37] heading -x (rotation [0, -90, 0])",
+                      "the start of its centre line, heading +z"),
+    "RoadBendRight": ("ground", (12.8, 0.0, 17.2), [],
+                      "an eighth of a turn of the road to the right, 16 m along its centre "
+                      "line; it ends at [5.97, 0, 14.41] heading 45 degrees to the right",
+                      "the start of its centre line, heading +z"),
+    "RoadBendLeft": ("ground", (12.8, 0.0, 17.2), [],
+                     "an eighth of a turn of the road to the left, 16 m along its centre "
+                     "line; it ends at [-5.97, 0, 14.41] heading 45 degrees to the left",
+                     "the start of its centre line, heading +z"),
+    "TrackCurveRight": ("ground", (18.3, 0.0, 18.3), [],
+                        "a quarter turn of the dirt track to the right, 24 m along its centre "
+                        "line; it ends at [15.28, 0, 15.28] heading +x",
+                        "the start of its centre line, heading +z"),
+    "TrackCurveLeft": ("ground", (18.3, 0.0, 18.3), [],
+                       "a quarter turn of the dirt track to the left, 24 m along its centre "
+                       "line; it ends at [-15.28, 0, 15.28] heading -x",
+                       "the start of its centre line, heading +z"),
     # fences
     "FenceMesh": ("fences", (3.0, 2.0, 0.6), [((0, 1.0, 0), (3.0, 2.0, 0.2))],
                   "temporary mesh fence panel on rubber feet; joins every 3 m along x", None),

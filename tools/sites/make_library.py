@@ -92,7 +92,10 @@ def box_colliders(boxes):
 def props():
     written = []
     for name, (folder, size, boxes, about, origin) in catalogue.PROPS.items():
-        comps = [{"type": "ModelRenderer", "fields": {"model": "models/props/%s.glb" % name}}]
+        fields = {"model": "models/props/%s.glb" % name}
+        if folder == "ground":
+            fields["castShadows"] = False  # flat on the ground
+        comps = [{"type": "ModelRenderer", "fields": fields}]
         comps += box_colliders(boxes)
         where = origin or "the middle of its footprint, on the ground"
         comment = "%s, %s x %s x %s m; origin at %s." % (

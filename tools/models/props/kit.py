@@ -58,8 +58,12 @@ PALETTE = {
     "crane_yellow": "#f2b51c",
 }
 
-# The materials: every colour is "paint" but the lamp's, which lights itself.
+# The materials: every colour is "paint" but the lamp's, which lights itself, and the ground
+# surfaces laid as pieces of road, which show the ground textures (assets/textures/ground).
 SURFACES = {"paint": (0.75, 0.0, None), "lamp": (0.3, 0.0, 1.0)}  # roughness, metallic, glow
+TEXTURED = {"road": "road.png", "dirt_track": "dirt_track.png"}
+TEXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "assets",
+                        "textures", "ground")
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "assets",
                    "models", "props")
@@ -86,12 +90,29 @@ def corner_colour(key):
     return tuple(linear_to_srgb(c) for c in hex_rgb(PALETTE[key])) + (1.0,)
 
 
+def textured_material(surface):
+    """A ground texture on a surface: its picture goes into the model file."""
+    m = bpy.data.materials.new("gw_" + surface)
+    m.use_nodes = True
+    bsdf = m.node_tree.nodes["Principled BSDF"]
+    bsdf.inputs["Roughness"].default_value = 0.9
+    bsdf.inputs["Metallic"].default_value = 0.0
+    image = m.node_tree.nodes.new("ShaderNodeTexImage")
+    image.image = bpy.data.images.load(os.path.normpath(os.path.join(TEXTURES,
+                                                                     TEXTURED[surface])))
+    m.node_tree.links.new(image.outputs["Color"], bsdf.inputs["Base Color"])
+    m.use_backface_culling = True
+    return m
+
+
 def material(surface):
     """The material of that surface, made once per file: white, tinted by the corners."""
     name = "gw_" + surface
     m = bpy.data.materials.get(name)
     if m:
         return m
+    if surface in TEXTURED:
+        return textured_material(surface)
     roughness, metallic, glow = SURFACES[surface]
     m = bpy.data.materials.new(name)
     m.use_nodes = True
@@ -127,6 +148,8 @@ class Prop:
         self.name = name
         self.bm = bmesh.new()
         self.colours = self.bm.loops.layers.color.new("Col")
+        self.uvs = None  # made by the first textured part
+        self.open_faces = set()  # flat strips: turned to face up, not outwards
         self.materials = []
         self.rng = random.Random(seed if seed is not None else name)
         self.frame = [Matrix.Identity(4)]  # nested placements (see `group`)
@@ -147,7 +170,7 @@ class Prop:
         return _Group()
 
     def _index(self, key):
-        m = material(key if key in SURFACES else "paint")
+        m = material(key if key in SURFACES or key in TEXTURED else "paint")
         if m not in self.materials:
             self.materials.append(m)
         return self.materials.index(m)
@@ -157,7 +180,7 @@ class Prop:
         matrix = GAME_TO_BLENDER @ self.frame[-1] @ local
         bmesh.ops.transform(self.bm, matrix=matrix, verts=geom_verts)
         index = self._index(key)
-        colour = corner_colour(key)
+        colour = corner_colour(key) if key in PALETTE else (1.0, 1.0, 1.0, 1.0)
         faces = {f for v in geom_verts for f in v.link_faces}
         for f in faces:
             f.material_index = index
@@ -251,6 +274,26 @@ class Prop:
         local = Matrix.Translation(Vector(centre)) @ euler(rotation)
         return self._take(verts_front + verts_back, key, local)
 
+    def strip(self, left, right, along, key, across=(0.0, 1.0)):
+        """A textured ribbon through pairs of points (left and right edges, in order): u runs
+        across it from `across[0]` to `across[1]`, v is `along` at each pair (repeats of the
+        picture from the start)."""
+        if self.uvs is None:
+            self.uvs = self.bm.loops.layers.uv.new("UVMap")
+        lv = [self.bm.verts.new(p) for p in left]
+        rv = [self.bm.verts.new(p) for p in right]
+        faces = []
+        for i in range(len(left) - 1):
+            f = self.bm.faces.new((lv[i], rv[i], rv[i + 1], lv[i + 1]))
+            uv = ((across[0], along[i]), (across[1], along[i]), (across[1], along[i + 1]),
+                  (across[0], along[i + 1]))
+            for corner, value in zip(f.loops, uv):
+                corner[self.uvs].uv = value
+            faces.append(f)
+        self._take(lv + rv, key, Matrix.Identity(4))
+        self.open_faces.update(faces)
+        return faces
+
     def flat(self, faces):
         """Shows these faces flat-shaded (low-poly facets)."""
         for f in faces:
@@ -283,7 +326,14 @@ class Prop:
 
     def finish(self):
         """Writes assets/models/props/NAME.glb; returns its path and triangle count."""
-        bmesh.ops.recalc_face_normals(self.bm, faces=self.bm.faces)
+        # Closed parts face outwards; flat strips (open, seen from above) face up.
+        closed = [f for f in self.bm.faces if f not in self.open_faces]
+        bmesh.ops.recalc_face_normals(self.bm, faces=closed)
+        for f in self.open_faces:
+            f.normal_update()
+        down = [f for f in self.open_faces if f.normal.z < 0]
+        if down:
+            bmesh.ops.reverse_faces(self.bm, faces=down)
         mesh = bpy.data.meshes.new(self.name)
         self.bm.to_mesh(mesh)
         self.bm.free()
@@ -300,7 +350,7 @@ class Prop:
         bpy.ops.object.select_all(action="DESELECT")
         obj.select_set(True)
         bpy.ops.export_scene.gltf(filepath=path, export_format="GLB", use_selection=True,
-                                  export_apply=True, export_yup=True, export_texcoords=False,
+                                  export_apply=True, export_yup=True, export_texcoords=True,
                                   export_normals=True, export_materials="EXPORT",
                                   export_colors=True, export_cameras=False,
                                   export_lights=False, export_animations=False)

@@ -20,6 +20,9 @@ if not hasattr(np, "bool"):
     np.bool = bool
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "sites"))
+
+import catalogue  # noqa: E402
 MODELS = os.path.normpath(os.path.join(HERE, "..", "..", "..", "assets", "models", "props"))
 CELL = 200
 COLUMNS = 7
@@ -66,7 +69,8 @@ def render_one(path, out):
 
 def main(argv):
     out = argv[0]
-    names = argv[1:] or sorted(f[:-4] for f in os.listdir(MODELS) if f.endswith(".glb"))
+    # Flat pieces of road say little from the side: by default only what stands up is shown.
+    names = argv[1:] or sorted(n for n, entry in catalogue.PROPS.items() if entry[0] != "ground")
     tiles = []
     for name in names:
         tile = "/tmp/gw_preview_%s.png" % name

@@ -424,6 +424,67 @@ def RockCluster(p):
              flat_bottom=-0.2)
 
 
+# -- curved pieces of road and track ---------------------------------------------------------------
+
+ROAD_Y = 0.04  # as the straight Road and TrackDirt prefabs lie
+
+
+def curve(p, key, width, radius, degrees, repeat, direction, segments):
+    """A curved piece starting at the origin heading +z, turning right (`direction` +1, to +x)
+    or left (-1) round a centre line of `radius`; the texture repeats every `repeat` metres
+    along it, across its whole width once."""
+    left, right, along = [], [], []
+    cx = radius * direction  # the turn's centre, beside the start
+    for i in range(segments + 1):
+        t = math.radians(degrees) * i / segments
+        for edge, offset in ((left, -width / 2), (right, width / 2)):
+            r = radius - offset * direction  # the edge on the inside has the smaller radius
+            edge.append((cx - direction * r * math.cos(t), ROAD_Y, r * math.sin(t)))
+        along.append(radius * t / repeat)
+    p.strip(left, right, along, key)
+
+
+# Centre-line radii that make each piece a whole number of texture repeats long.
+ROAD_RADIUS = 64 / math.pi    # 90 degrees: 32 m; 45 degrees: 16 m (8 m a repeat)
+TRACK_RADIUS = 48 / math.pi   # 90 degrees: 24 m (6 m a repeat)
+
+
+@prop
+def RoadCurveRight(p):
+    """A quarter turn of the two-lane road to the right: 32 m along its centre line."""
+    curve(p, "road", 8.0, ROAD_RADIUS, 90, 8.0, 1, 16)
+
+
+@prop
+def RoadCurveLeft(p):
+    """A quarter turn of the two-lane road to the left: 32 m along its centre line."""
+    curve(p, "road", 8.0, ROAD_RADIUS, 90, 8.0, -1, 16)
+
+
+@prop
+def RoadBendRight(p):
+    """An eighth of a turn of the road to the right: 16 m along its centre line."""
+    curve(p, "road", 8.0, ROAD_RADIUS, 45, 8.0, 1, 8)
+
+
+@prop
+def RoadBendLeft(p):
+    """An eighth of a turn of the road to the left: 16 m along its centre line."""
+    curve(p, "road", 8.0, ROAD_RADIUS, 45, 8.0, -1, 8)
+
+
+@prop
+def TrackCurveRight(p):
+    """A quarter turn of the dirt track to the right: 24 m along its centre line."""
+    curve(p, "dirt_track", 6.0, TRACK_RADIUS, 90, 6.0, 1, 12)
+
+
+@prop
+def TrackCurveLeft(p):
+    """A quarter turn of the dirt track to the left: 24 m along its centre line."""
+    curve(p, "dirt_track", 6.0, TRACK_RADIUS, 90, 6.0, -1, 12)
+
+
 # -- big background pieces ---------------------------------------------------------------------
 
 @prop
