@@ -62,11 +62,17 @@ printf 'boot\nuntil scene == 1 within 5\nuntil active /Canvas/menuPanel/playBtn 
 "${TIMER[@]}" -- "$GAME" --help > "$OUT/help.txt"
 "${TIMER[@]}" -- "$GAME" --headless --data-dir "$DATA/d" --frames 1 > "$OUT/frames1.txt"
 "${TIMER[@]}" -- "$GAME" --headless --data-dir "$DATA/d" --scenario "$DATA/menu.scenario" > "$OUT/menu.txt"
-levels=$(sed -n 's/^construction: level \([0-9]*\):.*/\1/p' "$OUT/construction.txt")
-for l in $levels; do
-  printf 'pref set levelNumber int %d\nscene 2\nwait 60\n' "$l" > "$DATA/level$l.scenario"
-  "${TIMER[@]}" --runs 5 --warmup 1 -- "$GAME" --headless --data-dir "$DATA/d" \
-    --scenario "$DATA/level$l.scenario" > "$OUT/process-level$l.txt"
+# Each mode scene with levels (the construction scene; the racing scene once it holds its
+# manager), as the bench found them: "mode: NAME scene INDEX key KEY levels COUNT".
+modes=$(sed -n 's/^mode: \([a-z]*\) scene \([0-9]*\) key \([A-Za-z]*\) levels \([0-9]*\)$/\1:\2:\3:\4/p' \
+  "$OUT/construction.txt")
+for m in $modes; do
+  IFS=: read -r mode scene key count <<< "$m"
+  for ((l = 0; l < count; l++)); do
+    printf 'pref set %s int %d\nscene %d\nwait 60\n' "$key" "$l" "$scene" > "$DATA/$mode$l.scenario"
+    "${TIMER[@]}" --runs 5 --warmup 1 -- "$GAME" --headless --data-dir "$DATA/d" \
+      --scenario "$DATA/$mode$l.scenario" > "$OUT/process-$mode$l.txt"
+  done
 done
 
 echo
@@ -85,11 +91,14 @@ row "scene load: 5,000 objects against the parse" "$(csv "$A" BM_SceneLoad load_
 read -r load parse <<< "$(sed -n 's/^construction: scene load \([0-9.]*\) ms.*parse alone \([0-9.]*\) ms.*/\1 \2/p' "$OUT/construction.txt")"
 row "scene load: the construction scene" "$load ms" "$parse ms" "$(ratio "$load" "$parse")" "-"
 echo
-row "headless, construction level" "steady" "60 s process" "" "goal"
+row "headless, real-time factor" "steady" "60 s process" "" "goal"
 row "--------------------------------------------" "------------" "------------" "--------" "------------"
-for l in $levels; do
-  steady=$(sed -n "s/^construction: level $l: \([0-9]*x\) real time.*/\1/p" "$OUT/construction.txt")
-  row "level $l (real-time factor)" "$steady" "$(x 60 "$(median "$OUT/process-level$l.txt")")" "" ">= 3000x, 1500x"
+for m in $modes; do
+  IFS=: read -r mode scene key count <<< "$m"
+  for ((l = 0; l < count; l++)); do
+    steady=$(sed -n "s/^$mode: level $l: \([0-9]*x\) real time.*/\1/p" "$OUT/construction.txt")
+    row "$mode level $l" "$steady" "$(x 60 "$(median "$OUT/process-$mode$l.txt")")" "" ">= 3000x, 1500x"
+  done
 done
 echo
 row "launches (whole process, pinned)" "median" "" "" "goal"

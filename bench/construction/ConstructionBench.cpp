@@ -1,7 +1,8 @@
-// Every level of the construction scene headless, as the game runs it: the real scene from the
-// build list, past the intro, then the level's machine driving for 60 s of game time at 1/60 s
-// frames, its pedal and steering worked through the controller's own methods. Printed per
-// level: simulated seconds per wall-clock second of the driving (steady state).
+// Every level of the mode scenes headless (the construction levels, and the race tracks once the
+// racing scene holds its manager), as the game runs them: the real scene from the build list,
+// past the intro, then the level's machine or car driving for 60 s of game time at 1/60 s
+// frames, its pedal and steering worked through the game's own methods. Printed per level:
+// simulated seconds per wall-clock second of the driving (steady state).
 //
 // Then the engine loop on its own: a scene with the construction scene's census (as many
 // objects and components, as many of them live, and the phases each live one takes part in)
@@ -14,9 +15,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/Assets.h"
@@ -28,6 +32,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/ServicesSetup.h"
 #include "game/construction/gamemanager.h"
+#include "game/racing/racinggamemanager.h"
 
 namespace gw {
 namespace {
@@ -38,10 +43,44 @@ constexpr int kIntroFrames = 12 * 60;  // the intro's OK button presses itself a
 constexpr int kDriveFrames = 60 * 60;  // 60 s
 constexpr int kTurnEvery = 240;        // frames between steering changes
 
-int constructionSceneIndex(const std::vector<SceneEntry>& scenes) {
+int sceneIndex(const std::vector<SceneEntry>& scenes, const std::string& name) {
     for (size_t i = 0; i < scenes.size(); ++i)
-        if (scenes[i].name == "construction") return static_cast<int>(i);
+        if (scenes[i].name == name) return static_cast<int>(i);
     return -1;
+}
+
+int constructionSceneIndex(const std::vector<SceneEntry>& scenes) {
+    return sceneIndex(scenes, "construction");
+}
+
+// A mode scene of the build list with levels to drive: the saved key that picks the level,
+// and, once loaded, how many levels its manager lists and the object whose moveInputFunc and
+// steerInputFunc drive the level's machine or car. A mode whose scene holds no manager yet (a
+// placeholder) has no levels and is left out.
+struct Mode {
+    const char* scene;
+    const char* levelKey;
+    std::function<std::pair<int, GameObject*>(int level)> find;
+};
+
+const std::vector<Mode>& modes() {
+    static const std::vector<Mode> list = {
+        {"construction", "levelNumber",
+         [](int level) -> std::pair<int, GameObject*> {
+             gamemanager* gm = gamemanager::instance();
+             if (!gm) return {0, nullptr};
+             GameObject* car =
+                 level < static_cast<int>(gm->cars.size()) ? gm->cars[level].get() : nullptr;
+             return {static_cast<int>(gm->levels.size()), car};
+         }},
+        {"racing", "raceLevel",
+         [](int) -> std::pair<int, GameObject*> {
+             racinggamemanager* rm = racinggamemanager::instance();
+             if (!rm) return {0, nullptr};
+             return {static_cast<int>(rm->levels.size()), &rm->gameObject()};
+         }},
+    };
+    return list;
 }
 
 // Calls the first method of that name with an int argument on any component of `object`.
@@ -84,26 +123,22 @@ Census takeCensus(const Engine& engine) {
 // One construction level: the scene loaded with the level chosen, past the intro, driving.
 class LevelRun {
 public:
-    LevelRun(Prefs& prefs, int level) {
+    LevelRun(Prefs& prefs, const Mode& mode, int level) {
         setUpServices(engine_, {});
         std::string error;
         engine_.setBuildList(loadBuildList(error));
-        prefs.setInt("levelNumber", level);
-        const int scene = constructionSceneIndex(engine_.buildList());
-        if (scene < 0 || !engine_.loadScene(scene)) {
-            error_ = "construction scene: " + (scene < 0 ? error : engine_.lastSceneError());
+        prefs.setInt(mode.levelKey, level);
+        scene_ = sceneIndex(engine_.buildList(), mode.scene);
+        if (scene_ < 0 || !engine_.loadScene(scene_)) {
+            error_ = std::string(mode.scene) + " scene: " +
+                     (scene_ < 0 ? "not in the build list " + error : engine_.lastSceneError());
             return;
         }
         for (int i = 0; i < kIntroFrames; ++i) engine_.tick(kFrame);
-        gamemanager* gm = gamemanager::instance();
-        if (!gm) {
-            error_ = "no gamemanager in the construction scene";
-            return;
-        }
-        levels_ = static_cast<int>(gm->levels.size());
-        machine_ = level < static_cast<int>(gm->cars.size()) ? gm->cars[level].get() : nullptr;
-        if (!machine_ || !callIntMethod(*machine_, "moveInputFunc", 1))
-            error_ = "level " + std::to_string(level) + " has no machine with moveInputFunc";
+        std::tie(levels_, machine_) = mode.find(level);
+        if (levels_ > 0 && (!machine_ || !callIntMethod(*machine_, "moveInputFunc", 1)))
+            error_ = std::string(mode.scene) + " level " + std::to_string(level) +
+                     " has nothing with moveInputFunc to drive";
     }
 
     // Wall seconds for `frames` frames of driving, steering left, straight, right in turn.
@@ -120,11 +155,13 @@ public:
     Engine& engine() { return engine_; }
     const std::string& error() const { return error_; }
     int levels() const { return levels_; }
+    int scene() const { return scene_; }
 
 private:
     Engine engine_;
     GameObject* machine_ = nullptr;
     int levels_ = 0;
+    int scene_ = -1;
     std::string error_;
 };
 
@@ -249,36 +286,49 @@ void sceneLoadAgainstParse() {
 }  // namespace
 }  // namespace gw
 
+// Every level of a mode, or those given: prints a line per level, false on a fault.
+bool driveLevels(gw::Prefs& prefs, const gw::Mode& mode, std::vector<int> levels) {
+    if (levels.empty()) {
+        gw::LevelRun probe(prefs, mode, 0);
+        if (!probe.error().empty()) {
+            std::fprintf(stderr, "gw_bench_construction: %s\n", probe.error().c_str());
+            return false;
+        }
+        if (probe.levels() == 0) return true;
+        std::printf("mode: %s scene %d key %s levels %d\n", mode.scene, probe.scene(),
+                    mode.levelKey, probe.levels());
+        for (int i = 0; i < probe.levels(); ++i) levels.push_back(i);
+    }
+    bool ok = true;
+    for (int level : levels) {
+        gw::LevelRun run(prefs, mode, level);
+        if (!run.error().empty()) {
+            std::fprintf(stderr, "gw_bench_construction: %s\n", run.error().c_str());
+            ok = false;
+            continue;
+        }
+        run.drive(60);  // under way
+        const double wall = run.drive(gw::kDriveFrames);
+        std::printf("%s: level %d: %.0fx real time driving (60 s in %.1f ms)\n", mode.scene, level,
+                    gw::kDriveFrames * gw::kFrame / wall, wall * 1e3);
+    }
+    return ok;
+}
+
 int main(int argc, char** argv) {
     gw::LogCapture quiet;
     gw::Prefs prefs = gw::Prefs::inMemory();
     gw::PlayerPrefs::use(&prefs);
     std::vector<int> levels;
     for (int i = 1; i < argc; ++i) levels.push_back(std::atoi(argv[i]));
-    if (levels.empty()) {
-        gw::LevelRun probe(prefs, 0);
-        if (!probe.error().empty()) {
-            std::fprintf(stderr, "gw_bench_construction: %s\n", probe.error().c_str());
-            return 1;
-        }
-        for (int i = 0; i < probe.levels(); ++i) levels.push_back(i);
-    }
     int status = 0;
-    for (int level : levels) {
-        gw::LevelRun run(prefs, level);
-        if (!run.error().empty()) {
-            std::fprintf(stderr, "gw_bench_construction: %s\n", run.error().c_str());
-            status = 1;
-            continue;
-        }
-        run.drive(60);  // the machine under way
-        const double wall = run.drive(gw::kDriveFrames);
-        std::printf("construction: level %d: %.0fx real time driving (60 s in %.1f ms)\n", level,
-                    gw::kDriveFrames * gw::kFrame / wall, wall * 1e3);
-    }
+    // Levels given on the command line are construction levels.
+    for (const gw::Mode& mode : gw::modes())
+        if (levels.empty() || mode.scene == std::string("construction"))
+            if (!driveLevels(prefs, mode, levels)) status = 1;
     gw::sceneLoadAgainstParse();
     // The census of the cutter's level while it drives.
-    gw::LevelRun run(prefs, 3);
+    gw::LevelRun run(prefs, gw::modes().front(), 3);
     if (run.error().empty()) {
         run.drive(600);
         const gw::Census c = gw::takeCensus(run.engine());
