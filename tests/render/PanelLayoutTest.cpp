@@ -243,6 +243,31 @@ TEST_P(LayoutTest, ConstructionPanels) {
          {"loading", {dialog}, {"/Canvas/loadingPanel"}, "/Canvas/loadingPanel"}});
 }
 
+// The puzzle mode's screen and its panels: finished (the window beside the finished picture,
+// with the doubled coins), lost, failed, paused, the rewarded-ad dialog and the loading panel.
+TEST_P(LayoutTest, PuzzlePanels) {
+    ASSERT_TRUE(play("pref set puzzleLevel int 0\nscene 4\nframes 30\n"));
+    check("puzzle_hud", {"/Canvas/hud"});
+    const char* finish = "/Canvas/finishPanel";
+    const char* dialog = "/Canvas/rewardDialog";
+    showAndCheck(
+        {{"puzzle_congrats", {}, {"/Canvas/congratsPanel"}, "/Canvas/congratsPanel"},
+         {"puzzle_finish", {"/Canvas/congratsPanel"}, {finish}, finish},
+         {"puzzle_finish_doubled",
+          {"/Canvas/finishPanel/twoXCoinBtn"},
+          {"/Canvas/finishPanel/twoXrewardPanel"},
+          finish},
+         {"puzzle_lost", {finish}, {"/Canvas/losePanel"}, "/Canvas/losePanel"},
+         {"puzzle_failed", {"/Canvas/losePanel"}, {"/Canvas/failPanel"}, "/Canvas/failPanel"},
+         {"puzzle_pause", {"/Canvas/failPanel"}, {"/Canvas/pausePanel"}, "/Canvas/pausePanel"},
+         {"puzzle_rewardDialog", {"/Canvas/pausePanel"}, {dialog}, dialog},
+         {"puzzle_rewardDialog_failed",
+          {"/Canvas/rewardDialog/counterText"},
+          {"/Canvas/rewardDialog/loadFailedText", "/Canvas/rewardDialog/crossBtn"},
+          dialog},
+         {"puzzle_loading", {dialog}, {"/Canvas/loadingPanel"}, "/Canvas/loadingPanel"}});
+}
+
 // Wide and narrow phones and monitors: 16:9, 4:3, 16:10 and 21:9.
 INSTANTIATE_TEST_SUITE_P(
     Screens, LayoutTest,

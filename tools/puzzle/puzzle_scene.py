@@ -7,6 +7,10 @@ YELLOW = [1, 0.78, 0.1, 1]
 WHITE = [1, 1, 1, 1]
 DARK = [0.1, 0.1, 0.1, 1]
 FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
+# A modal window's backdrop: dark enough that nothing behind it competes with it.
+MODAL_DIM = [0, 0, 0, 0.78]
+# Letters rimmed in black, readable over the pictures.
+OUTLINE = {"type": "Outline", "fields": {"effectColor": [0, 0, 0, 0.6], "effectDistance": [3, -3]}}
 
 # Per level: seconds to solve it and the coins it pays; the later levels have more pieces,
 # less time for each and pay more.
@@ -18,11 +22,15 @@ def rect(**fields):
     return {"type": "RectTransform", "fields": fields}
 
 
-def text(name, value, size, at, box, color=WHITE, ident=None, extra=()):
+def text(name, value, size, at, box, color=WHITE, ident=None, extra=(), anchors=None,
+         alignment="MiddleCenter"):
+    placing = dict(anchoredPosition=at, sizeDelta=box)
+    if anchors:
+        placing = dict(anchorMin=anchors, anchorMax=anchors, **placing)
     obj = {"name": name,
-           "components": [rect(anchoredPosition=at, sizeDelta=box),
+           "components": [rect(**placing),
                           {"type": "Text", "fields": {"text": value, "fontSize": size,
-                                                      "alignment": "MiddleCenter",
+                                                      "alignment": alignment,
                                                       "color": color}}] + list(extra)}
     if ident:
         obj["id"] = ident
@@ -36,7 +44,7 @@ def button(name, label, at, box, target, component, method, argument=None, keys=
         call["argument"] = argument
     placing = dict(anchoredPosition=at, sizeDelta=box)
     if anchors:
-        placing.update(anchorMin=anchors, anchorMax=anchors)
+        placing = dict(anchorMin=anchors, anchorMax=anchors, **placing)
     components = [rect(**placing), frame("button", 36),
                   {"type": "Button"}, {"type": "PersistentCall", "fields": call}]
     if keys:
@@ -65,9 +73,11 @@ def frame(sprite, border):
                                         "sliceBorder": border}}
 
 
-def window(box, at=(0, 0)):
-    return {"name": "window", "components": [
-        rect(anchoredPosition=list(at), sizeDelta=box), frame("panel", 44)]}
+def window(box, at=(0, 0), anchors=None):
+    placing = dict(anchoredPosition=list(at), sizeDelta=box)
+    if anchors:
+        placing = dict(anchorMin=anchors, anchorMax=anchors, **placing)
+    return {"name": "window", "components": [rect(**placing), frame("panel", 44)]}
 
 
 def pop_in():
@@ -90,47 +100,60 @@ def hud():
 
 
 def congrats_panel():
-    # A strip along the bottom, under the finished picture and the finish panel's window.
+    # A strip along the bottom edge, under the finished picture and the finish panel's window.
+    bottom = [0.5, 0]
     return {"name": "congratsPanel", "id": "congratsPanel", "active": False,
             "components": [rect(**FULL)],
             "children": [
                 {"name": "blackImg", "id": "blackImg", "components": [
-                    rect(anchoredPosition=[0, -470], sizeDelta=[1150, 130]),
-                    {"type": "Image", "fields": {"color": [0, 0, 0, 0.6]}}]},
-                text("title", "WELL DONE!", 100, [0, -470], [1100, 130], YELLOW)]}
+                    rect(anchorMin=bottom, anchorMax=bottom, anchoredPosition=[0, 90],
+                         sizeDelta=[1000, 140]),
+                    {"type": "Image", "fields": {"color": [0, 0, 0, 0.6],
+                                                 "sprite": "sprites/ui/rounded.png",
+                                                 "type": "Sliced", "sliceBorder": 30}}]},
+                text("title", "WELL DONE!", 100, [0, 90], [980, 130], YELLOW, anchors=bottom,
+                     extra=[OUTLINE])]}
 
 
 def finish_panel():
-    # The window stands on the right, so the finished picture on the left stays in view.
-    x = 470
+    # The window stands at the right edge, so the finished picture on the left stays in view;
+    # the doubled coins take the place of the button that asked for them.
+    right = [1, 0.5]
+    x = -460
     double = button("twoXCoinBtn", "2X COINS", [x, -60], [560, 120], "@manager",
-                    "puzzleUImanager", "twoXCoinsFunc", ident="twoXCoinBtn")
-    extra = panel("twoXrewardPanel", "twoXrewardPanel", [0, 0, 0, 0.55], [
-        text("caption", "EXTRA COINS", 70, [x, 90], [900, 110], YELLOW),
-        text("moreCoinsText", "0", 110, [x, -40], [600, 140], ident="moreCoinsText")])
+                    "puzzleUImanager", "twoXCoinsFunc", ident="twoXCoinBtn", anchors=right)
+    extra = {"name": "twoXrewardPanel", "id": "twoXrewardPanel", "active": False,
+             "components": [rect(anchorMin=right, anchorMax=right, anchoredPosition=[x, -60],
+                                 sizeDelta=[720, 150]),
+                            {"type": "Image", "fields": {"sprite": "sprites/ui/panel.png",
+                                                         "type": "Sliced", "sliceBorder": 44,
+                                                         "color": [1, 0.85, 0.5, 1]}}],
+             "children": [
+                 text("caption", "EXTRA COINS", 48, [-130, 0], [420, 100], YELLOW),
+                 text("moreCoinsText", "0", 76, [210, 0], [260, 120], ident="moreCoinsText")]}
     return panel("finishPanel", "finishPanel", [0, 0, 0, 0.25], [
-        window([840, 800], (x, 0)),
-        text("title", "PUZZLE COMPLETE", 70, [x, 320], [800, 110], YELLOW),
-        text("rewardCaption", "REWARD", 44, [x - 190, 190], [360, 80]),
+        window([840, 800], (x, 0), anchors=right),
+        text("title", "PUZZLE COMPLETE", 64, [x, 320], [780, 110], YELLOW, anchors=right),
+        text("rewardCaption", "REWARD", 44, [x - 190, 190], [360, 80], anchors=right),
         text("levelrewardsText", "0", 60, [x + 190, 190], [320, 90], YELLOW,
-             ident="levelrewardsText", extra=[pop_in()]),
-        text("totalCaption", "TOTAL COINS", 44, [x - 190, 80], [360, 80]),
+             ident="levelrewardsText", extra=[pop_in()], anchors=right),
+        text("totalCaption", "TOTAL COINS", 44, [x - 190, 80], [360, 80], anchors=right),
         text("totalcoinstext", "0", 60, [x + 190, 80], [320, 90], YELLOW,
-             ident="totalcoinstext", extra=[pop_in()]),
+             ident="totalcoinstext", extra=[pop_in()], anchors=right),
         double,
-        button("homeBtn", "HOME", [x - 260, -260], [240, 110], "@finishpanel", "finishpanel",
-               "homeBtn", font=38),
-        button("restartBtn", "RESTART", [x, -260], [240, 110], "@finishpanel", "finishpanel",
-               "restartBtn", font=38),
-        button("nextBtn", "NEXT", [x + 260, -260], [240, 110], "@finishpanel", "finishpanel",
-               "nextBtn", keys=["return"], font=38),
+        button("homeBtn", "HOME", [x - 250, -260], [230, 110], "@finishpanel", "finishpanel",
+               "homeBtn", font=36, anchors=right),
+        button("restartBtn", "RESTART", [x, -260], [230, 110], "@finishpanel", "finishpanel",
+               "restartBtn", font=36, anchors=right),
+        button("nextBtn", "NEXT", [x + 250, -260], [230, 110], "@finishpanel", "finishpanel",
+               "nextBtn", keys=["return"], font=36, anchors=right),
         extra,
     ], components=[{"type": "finishpanel", "id": "finishpanel"}])
 
 
 def lose_panel():
     return panel("losePanel", "losePanel", [0.45, 0, 0, 0.6], [
-        text("title", "TIME IS UP", 130, [0, 0], [1400, 200])])
+        text("title", "TIME IS UP", 130, [0, 0], [1400, 200], extra=[OUTLINE])])
 
 
 def fail_panel():
@@ -145,36 +168,39 @@ def fail_panel():
 
 
 def pause_panel():
-    return panel("pausePanel", "pausePanel", [0, 0, 0, 0.6], [
-        window([1100, 800]),
-        text("title", "PAUSED", 80, [0, 290], [1400, 130], YELLOW),
-        button("resumeBtn", "RESUME", [0, 120], [460, 130], "@pausepanel", "pausepanel",
+    # The buttons on the left, the keys on the right, all inside the window.
+    return panel("pausePanel", "pausePanel", MODAL_DIM, [
+        window([1500, 820]),
+        text("title", "PAUSED", 80, [0, 320], [1400, 130], YELLOW),
+        button("resumeBtn", "RESUME", [-330, 160], [500, 130], "@pausepanel", "pausepanel",
                "resumeBtnFunc", keys=["escape", "p"], font=52),
-        button("restartBtn", "RESTART", [-230, -60], [320, 120], "@pausepanel", "pausepanel",
+        button("restartBtn", "RESTART", [-330, 20], [500, 110], "@pausepanel", "pausepanel",
                "restartBtnFunc"),
-        button("homeBtn", "HOME", [230, -60], [320, 120], "@pausepanel", "pausepanel",
+        button("homeBtn", "HOME", [-330, -110], [500, 110], "@pausepanel", "pausepanel",
                "homeBtnfunc"),
-        button("freeCoinsBtn", "FREE 500 COINS", [0, -240], [560, 120], "@manager",
+        button("freeCoinsBtn", "FREE 500 COINS", [-330, -240], [500, 110], "@manager",
                "puzzleUImanager", "freeCoinsBtn", font=40),
-        text("keysText", "KEYS  pause / resume Esc P   next / restart Enter", 30, [0, -470],
-             [1860, 100]),
+        text("keysText", "KEYS\nPause, resume: Esc P\nNext, restart: Enter", 34, [330, -40],
+             [600, 560], alignment="UpperLeft"),
     ], components=[{"type": "pausepanel", "id": "pausepanel"}])
 
 
 def reward_dialog():
     return {"name": "rewardDialog", "id": "rewardDialog", "active": False, "components": [
-        rect(**FULL), {"type": "Image", "fields": {"color": [0, 0, 0, 0.6]}},
+        rect(**FULL), {"type": "Image", "fields": {"color": MODAL_DIM}},
         {"type": "RewardAdWait", "fields": {"counterText": "@rewardCounterText",
                                             "loadFailedText": "@rewardLoadFailed",
                                             "crossButton": "@rewardCrossBtn"}}],
             "children": [
                 window([1000, 560]),
-                text("title", "Your ad starts in", 52, [0, 170], [900, 100]),
-                text("counterText", "5", 120, [0, 10], [300, 160], YELLOW,
-                     ident="rewardCounterText"),
+                text("title", "Your ad starts in", 52, [0, 150], [760, 120]),
+                text("counterText", "5", 120, [0, -10], [300, 160], YELLOW,
+                     ident="rewardCounterText",
+                     extra=[{"type": "StepSound", "fields": {"source": "@beepSound",
+                                                             "text": "@rewardCounterText"}}]),
                 dict(text("loadFailedText", "The ad could not be loaded. Try again later.", 40,
-                          [0, -150], [900, 90], ident="rewardLoadFailed"), active=False),
-                dict(button("crossBtn", "X", [440, 220], [100, 100], "@rewardDialog",
+                          [0, -160], [820, 110], ident="rewardLoadFailed"), active=False),
+                dict(button("crossBtn", "X", [425, 205], [90, 90], "@rewardDialog",
                             "RewardAdWait", "CancelDialog", ident="rewardCrossBtn"),
                      active=False),
             ]}
@@ -185,7 +211,9 @@ def loading_panel():
         text("title", "LOADING...", 80, [0, 80], [1400, 130], YELLOW),
         {"name": "loadingBar", "id": "loadingBar", "components": [
             rect(anchoredPosition=[0, -80], sizeDelta=[1200, 50]),
-            {"type": "Image", "fields": {"color": [0.25, 0.25, 0.3, 1]}},
+            {"type": "Image", "fields": {"color": [0.25, 0.25, 0.3, 1],
+                                         "sprite": "sprites/ui/rounded.png", "type": "Sliced",
+                                         "sliceBorder": 26}},
             {"type": "Slider", "fields": {"interactable": False, "minValue": 0, "maxValue": 1,
                                           "wholeNumbers": False, "value": 0,
                                           "fillRect": "@loadingBarFill"}}],
@@ -193,14 +221,18 @@ def loading_panel():
              {"name": "fill", "id": "loadingBarFill", "components": [
                  rect(**FULL),
                  {"type": "Image", "fields": {"color": [0.96, 0.7, 0.08, 1],
-                                              "raycastTarget": False}}]}]}]}])
+                                              "raycastTarget": False,
+                                              "sprite": "sprites/ui/rounded.png",
+                                              "type": "Sliced", "sliceBorder": 26}}]}]}]}])
 
 
 def canvas():
     return {"name": "Canvas", "id": "canvas", "components": [
         rect(**FULL),
         {"type": "Canvas", "fields": {"referenceResolution": [1920, 1080],
-                                      "matchWidthOrHeight": 0.5}}],
+                                      "matchWidthOrHeight": 0.5}},
+        # Every button clicks.
+        {"type": "ClickSound", "fields": {"source": "@clickSound"}}],
             "children": [hud(), congrats_panel(), finish_panel(), lose_panel(), fail_panel(),
                          pause_panel(), reward_dialog(), loading_panel()]}
 
@@ -254,6 +286,12 @@ def scene(level_count, picture_path, centre, size, piece_layer):
         {"name": "Music", "id": "music", "components": [
             {"type": "AudioSource", "fields": {"clip": "sounds/music.wav", "loop": True,
                                                "playOnAwake": True}}]},
+        {"name": "Click", "id": "clickSound", "components": [
+            {"type": "AudioSource", "fields": {"clip": "sounds/click.wav", "playOnAwake": False,
+                                               "volume": 0.7}}]},
+        {"name": "Beep", "id": "beepSound", "components": [
+            {"type": "AudioSource", "fields": {"clip": "sounds/beep.wav", "playOnAwake": False,
+                                               "volume": 0.7}}]},
         {"name": "PuzzleOkSound", "id": "okSound", "components": [
             {"type": "AudioSource", "fields": {"clip": "sounds/snap.wav",
                                                "playOnAwake": False}}]},
