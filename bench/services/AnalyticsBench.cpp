@@ -2,11 +2,15 @@
 // events.jsonl write at the frame's end, as the game pays for them. A frame sends N events
 // through FirebaseManager, then ends (the client writes the frame's events and, durable on
 // disk, syncs once); "per_event" is the cost of one event with its share of the frame's write.
+// BM_RawAppendAndSync_20Lines is the floor on the same disk in the same run: the same bytes
+// written and synced with two system calls.
 // Times are wall-clock: the sync is a wait, not work. Run from the build folder:
 // bench/services/gw_bench_services (the log goes to a fresh folder under the system's temporary
 // folder, so the figure is that file system's sync).
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -84,6 +88,30 @@ void BM_Analytics_20PerFrame_DurableInOs(benchmark::State& state) {
     logFrames(state, "os", 20);
 }
 
+// The floor: the same twenty lines appended and synced with plain system calls, no client, on
+// the same file system in the same run.
+void BM_RawAppendAndSync_20Lines(benchmark::State& state) {
+    const std::filesystem::path dir = freshFolder();
+    const std::filesystem::path file = dir / "raw.jsonl";
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    std::string lines;
+    for (int i = 0; i < 20; ++i)
+        lines +=
+            "{\"name\":\"GamePlay_levelFinishPanel_3\",\"game_time\":12.5,"
+            "\"wall_time\":\"2025-06-01T10:20:30.123Z\"}\n";
+    for (auto _ : state) {
+        if (::write(fd, lines.data(), lines.size()) != static_cast<ssize_t>(lines.size()) ||
+            ::fdatasync(fd) != 0)
+            state.SkipWithError("write or sync failed");
+    }
+    ::close(fd);
+    state.counters["per_event"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 20,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
 // The name rule alone, for the breakdown.
 void BM_EventNameRule(benchmark::State& state) {
     for (auto _ : state)
@@ -101,6 +129,10 @@ BENCHMARK(BM_Analytics_1PerFrame_DurableOnDisk)
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Analytics_20PerFrame_DurableInOs)
+    ->Iterations(kFrames)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawAppendAndSync_20Lines)
     ->Iterations(kFrames)
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
