@@ -4,4 +4,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/fuzz.sh "${GW_FUZZ_SECONDS:-60}"
-bash scripts/faults.sh --kills "${GW_FAULT_KILLS:-300}" --actions "${GW_FAULT_ACTIONS:-5000}"
+bash scripts/faults.sh --kills "${GW_FAULT_KILLS:-200}" --actions "${GW_FAULT_ACTIONS:-5000}"

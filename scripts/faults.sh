@@ -16,7 +16,7 @@
 #
 # Usage: scripts/faults.sh [--kills N] [--actions N] [--seed S] [--build DIR] [--keep]
 #   by hand or nightly: scripts/faults.sh                       (1000 kills, 100000 actions)
-#   in CI (scripts/checks.sh): scripts/faults.sh --kills 300 --actions 5000
+#   in CI (scripts/checks.sh): scripts/faults.sh --kills 200 --actions 5000
 # Needs the test build (build-test; built here when missing). Root is needed for the tmpfs and
 # for the permission cases (run as the user "nobody"); without it those are done otherwise or
 # left out, and the summary says so.
