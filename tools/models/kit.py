@@ -465,8 +465,8 @@ def carrier(m, paint):
     body.beacon((-0.6, 2.95, 0.9))
     body.lamp("headlamp", (-0.85, 2.7, 1.93), (0.12, 0.1, 0.04))
     body.mirror((-1.1, 2.5, 1.8), (-1.3, 2.45, 2.0))
-    body.box(paint, (0.4, 1.6, -0.6), (1.4, 0.55, 2.6), 0.06)            # engine deck
-    body.grille((0.4, 1.6, -1.91), 1.0, 0.35, "back")
+    body.box(paint, (0.4, 1.45, -0.6), (1.4, 0.35, 2.6), 0.06)           # engine deck
+    body.grille((0.4, 1.45, -1.91), 1.0, 0.25, "back")
     body.rod("chrome", (0.95, 1.85, -1.4), (0.95, 2.5, -1.4), 0.05, 8)
     body.box("hazard", (0, 1.0, -2.21), (2.1, 0.3, 0.02), uv_scale=2.0)
     body.box("hazard", (0, 1.0, 2.21), (2.1, 0.3, 0.02), uv_scale=2.0)
