@@ -244,5 +244,23 @@ TEST(ModelAssetsTest, EveryCommittedModelLoads) {
     EXPECT_GT(count, 0);
 }
 
+// The racing mode's cars name the parts its prefabs drive: the body, four wheels and the brake
+// lamps' glow.
+TEST(ModelAssetsTest, EveryCarNamesItsBodyWheelsAndBrakeLight) {
+    for (const char* car : {"RaceCar", "RaceCar2", "OpponentCar", "TrafficCar"}) {
+        ModelData m;
+        std::string error;
+        ASSERT_TRUE(loadModel(
+            fs::path(GW_ASSETS_DIR) / "models" / "cars" / (std::string(car) + ".glb"), m, error))
+            << error;
+        for (const char* node :
+             {"Body", "BrakeLight", "WheelModels", "FLModel", "FRModel", "RLModel", "RRModel"})
+            EXPECT_GE(m.findNode(node), 0) << car << " has no node " << node;
+        const int wheels = m.findNode("WheelModels");
+        ASSERT_GE(wheels, 0) << car;
+        EXPECT_EQ(m.nodes[static_cast<size_t>(wheels)].children.size(), 4u) << car;
+    }
+}
+
 }  // namespace
 }  // namespace gw

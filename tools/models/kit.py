@@ -385,16 +385,17 @@ class Model:
         return img
 
     def wheel(self, name, parent, at, radius, width, side, rim="grey", lugs=16, hub=0.55,
-              tread=True):
+              tread=True, depth=None, spokes=0):
         """A tyre with tread lugs around a painted rim, its axle along X; `side` is -1 for a
         left wheel, +1 for a right one (the rim's face looks outward). Wheels of one size and
         side share their mesh."""
         n = self.node(name, parent, at)
-        key = (round(radius, 3), round(width, 3), side, rim, lugs, round(hub, 3), tread)
+        key = (round(radius, 3), round(width, 3), side, rim, lugs, round(hub, 3), tread, depth,
+               spokes)
         if key in self.wheels:
             n.shared = self.wheels[key]
             return n
-        build_tyre(n, radius, width, side, rim, lugs, hub, tread)
+        build_tyre(n, radius, width, side, rim, lugs, hub, tread, depth, spokes)
         mesh = bpy.data.meshes.new("wheel_%d" % len(self.wheels))
         n.bm.to_mesh(mesh)
         for k in n.slots:
@@ -486,10 +487,109 @@ def carrier(m, paint):
     return body
 
 
-def build_tyre(n, radius, width, side, rim, lugs, hub, tread):
+def clip(polygon, axis, value, keep_above):
+    """The part of a convex polygon of (z, y) points on one side of the line where coordinate
+    `axis` (0: z, 1: y) equals `value`."""
+    out = []
+    for i, p in enumerate(polygon):
+        q = polygon[(i + 1) % len(polygon)]
+        pin = (p[axis] >= value) == keep_above
+        qin = (q[axis] >= value) == keep_above
+        if pin:
+            out.append(p)
+        if pin != qin:
+            t = (value - p[axis]) / (q[axis] - p[axis])
+            out.append((p[0] + (q[0] - p[0]) * t, p[1] + (q[1] - p[1]) * t))
+    return out
+
+
+def top_at(polygon, z):
+    """The highest point of a (z, y) polygon's outline at `z`."""
+    ys = []
+    for i, p in enumerate(polygon):
+        q = polygon[(i + 1) % len(polygon)]
+        if min(p[0], q[0]) <= z <= max(p[0], q[0]) and p[0] != q[0]:
+            ys.append(p[1] + (q[1] - p[1]) * (z - p[0]) / (q[0] - p[0]))
+    return max(ys) if ys else 0.0
+
+
+def car(m, paint, length=4.4, width=1.85, wheelbase=2.7, track=1.6, wheel=0.33, tyre=0.26,
+        hood=0.78, deck=0.82, roof=1.22, glass_front=0.75, glass_back=-1.15, roof_front=-0.1,
+        roof_back=-0.75, rim="chrome", spokes=5, trim="black", stripes=(), stripe="white"):
+    """A car: the lower body as one profile with a sloping hood and deck, the glasshouse on it
+    (glass with a painted roof), bumpers, lamps, mirrors, and its wheels. Returns the body node.
+    Nodes: "Body", "WheelModels" with "FLModel", "FRModel", "RLModel", "RRModel" (at the wheels'
+    centres, radius `wheel`), and "BrakeLight" (the brake lamps' glow, for the game to switch)."""
+    h, half = length / 2, width / 2
+    body = m.node("Body")
+    prof = [(h - 0.05, 0.25), (h, 0.42), (h - 0.15, 0.6), (h - 0.9, hood), (glass_front, hood + 0.04),
+            (glass_back, deck), (-h + 0.2, deck - 0.02), (-h, deck - 0.1), (-h, 0.35),
+            (-h + 0.3, 0.22), (h - 0.4, 0.22)]
+    # The middle of the body is the whole profile; its two sides are the profile with the wheel
+    # arches cut out: above the arches the whole length, below them between and beyond the
+    # wheels. Flared fenders run over the arches.
+    inner = half - 0.42
+    body.hull(paint, [Vector((sx * inner, y, z)) for (z, y) in prof for sx in (-1, 1)])
+    arch, gap = 2 * wheel + 0.05, wheel + 0.07
+    zf, zr = wheelbase / 2, -wheelbase / 2
+    below = clip(prof, 1, arch, False)
+    pieces = [clip(prof, 1, arch, True), clip(below, 0, zf + gap, True),
+              clip(clip(below, 0, zf - gap, False), 0, zr + gap, True),
+              clip(below, 0, zr - gap, False)]
+    for piece in pieces:
+        if len(piece) >= 3:
+            for sx in (-1, 1):
+                body.hull(paint, [Vector((sx * x, y, z)) for (z, y) in piece
+                                  for x in (inner - 0.02, half)])
+    for z in (zf, zr):  # only where the body is too low over an arch to close it
+        if min(top_at(prof, z - gap), top_at(prof, z + gap)) < arch + 0.03:
+            for sx in (-1, 1):
+                body.box(paint, (sx * (half - 0.19), arch + 0.02, z), (0.4, 0.07, 2 * gap + 0.1),
+                         0.025)
+    gb = hood + 0.04
+    body.hull("glass", [Vector((sx * wx, y, z)) for sx in (-1, 1) for (z, y, wx) in
+                        ((glass_front, gb, half - 0.12), (glass_back, deck, half - 0.12),
+                         (roof_front, roof, half - 0.3), (roof_back, roof, half - 0.3))])
+    body.hull(paint, [Vector((sx * wx, y, z)) for sx in (-1, 1) for (z, y, wx) in
+                      ((roof_front + 0.04, roof + 0.015, half - 0.3),
+                       (roof_back - 0.04, roof + 0.015, half - 0.3),
+                       (roof_front + 0.1, roof + 0.05, half - 0.36),
+                       (roof_back - 0.08, roof + 0.05, half - 0.36))])
+    # Stripes lying on the hood, the roof and the deck, each a strip along the profile.
+    tops = [[(h - 0.15, 0.6), (h - 0.9, hood), (glass_front + 0.02, hood + 0.04)],
+            [(roof_front + 0.1, roof + 0.05), (roof_back - 0.08, roof + 0.05)],
+            [(glass_back - 0.02, deck), (-h + 0.2, deck - 0.02)]]
+    for x0, x1 in stripes:
+        for top in tops:
+            body.hull(stripe, [Vector((x, y + dy, z)) for (z, y) in top for x in (x0, x1)
+                               for dy in (0.004, 0.014)])
+    for sx in (-1, 1):
+        body.box(trim, (sx * (half - 0.02), 0.3, 0), (0.06, 0.1, wheelbase - 2 * wheel - 0.2))
+        body.lamp("headlamp", (sx * (half - 0.3), 0.58, h - 0.1), (0.34, 0.1, 0.05))
+        body.lamp("taillamp", (sx * (half - 0.25), deck - 0.18, -h + 0.02), (0.36, 0.1, 0.04),
+                  "back")
+        body.mirror((sx * (half - 0.1), gb + 0.08, glass_front - 0.15),
+                    (sx * (half + 0.08), gb + 0.1, glass_front - 0.2))
+    body.box(trim, (0, 0.34, h - 0.02), (width - 0.3, 0.14, 0.06), 0.02)    # front intake
+    body.box(trim, (0, 0.32, -h + 0.02), (width - 0.2, 0.12, 0.06), 0.02)   # rear bumper
+    for x in (-0.35, 0.35):
+        body.cylinder("chrome", (x, 0.3, -h - 0.02), "z", 0.045, 0.12, 8)  # exhausts
+    glow = m.node("BrakeLight", at=(0, deck - 0.18, -h - 0.005))
+    for sx in (-1, 1):
+        glow.box("brakeglow", (sx * (half - 0.25), 0, -0.03), (0.34, 0.08, 0.02))
+    wheels = m.node("WheelModels")
+    for name, x, z in (("FLModel", -track / 2, wheelbase / 2), ("FRModel", track / 2, wheelbase / 2),
+                       ("RLModel", -track / 2, -wheelbase / 2), ("RRModel", track / 2, -wheelbase / 2)):
+        m.wheel(name, wheels, (x, wheel, z), wheel, tyre, -1 if x < 0 else 1, rim=rim, lugs=18,
+                depth=0.025, hub=0.68, spokes=spokes)
+    return body
+
+
+def build_tyre(n, radius, width, side, rim, lugs, hub, tread, depth=None, spokes=0):
     """Carcass with rounded shoulders, staggered tread lugs, a dished rim with a hub and nuts."""
     r, w = radius, width
-    depth = min(0.05 + r * 0.04, 0.09) if tread else 0.0
+    if depth is None:
+        depth = min(0.05 + r * 0.04, 0.09) if tread else 0.0
     core = r - depth
     seg = 16
     shoulder = [ring((x, 0, 0), "x", rr, seg) for x, rr in
@@ -517,6 +617,11 @@ def build_tyre(n, radius, width, side, rim, lugs, hub, tread):
         a = 2 * math.pi * k / 5
         r5 = core * hub * 0.58
         n.box("steel", (face + side * 0.015, math.cos(a) * r5, math.sin(a) * r5), (0.03, 0.05, 0.05))
+    for k in range(spokes):  # a sports wheel's spokes, dark between them
+        a = 2 * math.pi * (k + 0.5) / spokes
+        arm = core * hub * 0.62
+        n.box("dark", (face + side * 0.008, math.cos(a) * arm, math.sin(a) * arm),
+              (0.02, core * hub * 0.55, core * hub * 0.2), 0.0, rot("X", -math.degrees(a)))
     # The far side's face, plain, so the wheel looks whole from either side.
     n.cylinder("dark", (-side * (w / 2 + 0.004), 0, 0), "x", core * hub * 0.8, 0.01, 10)
 
