@@ -1,0 +1,23 @@
+#include "engine/fx/AttachTo.h"
+
+#include "engine/assets/ValidationContext.h"
+#include "engine/core/Transform.h"
+
+namespace gw {
+
+GW_COMPONENT(AttachTo);
+
+void AttachTo::fields(Fields& f) {
+    Component::fields(f);
+    f("parent", parent);
+}
+
+void AttachTo::awake() {
+    if (parent && parent.get() != transform().parent()) transform().setParent(parent.get(), false);
+}
+
+void AttachTo::validate(ValidationContext& v) const {
+    if (!parent) v.fault("parent", "is not set: the object has nothing to ride on");
+}
+
+}  // namespace gw
