@@ -1,6 +1,5 @@
 #include "engine/fx/AttachTo.h"
 
-#include "engine/assets/ValidationContext.h"
 #include "engine/core/Transform.h"
 
 namespace gw {
@@ -14,10 +13,6 @@ void AttachTo::fields(Fields& f) {
 
 void AttachTo::awake() {
     if (parent && parent.get() != transform().parent()) transform().setParent(parent.get(), false);
-}
-
-void AttachTo::validate(ValidationContext& v) const {
-    if (!parent) v.fault("parent", "is not set: the object has nothing to ride on");
 }
 
 }  // namespace gw
