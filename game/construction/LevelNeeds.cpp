@@ -14,6 +14,18 @@ using Step = LevelNeeds::Step;
 std::array<LevelNeeds, gamemanager::kLevelCount> makeTable() {
     std::array<LevelNeeds, gamemanager::kLevelCount> t{};
     t[0] = {.steps = {{.type = "level1trigger", .finishes = true}}};
+    // The digger waits at the depot for its handle button, then ploughs the snow road; the
+    // plough rides on the digger.
+    t[1] = {.managerFields = {"driggerhandle", "driggerBtn", "drigger", "driggerMoveControls",
+                              "simpleCamera", "fadePanel", "videoUpperbar", "videoLowerbar",
+                              "leveltwocutcamera", "leveltwoCutscene"},
+            .steps = {
+                {.type = "driggerbtntrigger", .fields = {"cam", "driggerBtn", "drigger"}},
+                {.type = "activeenviormnet", .fields = {"enviorment"}},
+                {.type = "driggersnowtrigger",
+                 .fields = {"prcntText", "snow", "snowpiece", "snowpieceposition", "prcntTextimg"},
+                 .finishes = true,
+                 .under = "drigger"}}};
     t[2] = {.managerFields = {"truckMoveControls", "levelthreesnowAnimation", "fadePanel",
                               "simpleCamera", "CompletionSlider"},
             .steps = {{.type = "truckparkingtrigger",
@@ -24,12 +36,18 @@ std::array<LevelNeeds, gamemanager::kLevelCount> makeTable() {
                               "stonePieces", "fadePanel"},
             .steps = {{.type = "bigstonecollision", .fields = {"cutterbtn", "cam", "cutter"}},
                       {.type = "cutterstonecollision", .finishes = true}}};
+    // The digger is caught at its work spot for the handle, then pushes the stones into the
+    // pit.
+    t[4] = {.managerFields = {"driggerhandle", "driggerBtn", "drigger", "driggerMoveControls",
+                              "simpleCamera", "fadePanel", "drigerPrcntImg", "drigerPrcntText"},
+            .steps = {{.type = "stonedriggertrigger", .fields = {"drigBtn", "cam", "drigger"}},
+                      {.type = "endTrigger", .finishes = true}}};
     return t;
 }
 
 // Every index here is a placeholder site today; the level helpers take theirs out as they
 // build them.
-constexpr std::array kBare{1, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+constexpr std::array kBare{5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
 
 }  // namespace
 

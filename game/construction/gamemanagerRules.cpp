@@ -108,7 +108,8 @@ void gamemanager::validateSteps(ValidationContext& v, int index, const LevelNeed
         std::string where = environment;
         if (!step.under.empty()) {
             where = std::string(step.under);
-            const FieldInfo* f = findField(fieldsOf(const_cast<gamemanager&>(*this)), step.under);
+            const std::vector<FieldInfo> own = fieldsOf(const_cast<gamemanager&>(*this));
+            const FieldInfo* f = findField(own, step.under);
             root = f && f->kind == FieldKind::ObjectRef
                        ? static_cast<const Ref<GameObject>*>(f->ptr)->get()
                        : nullptr;

@@ -10,6 +10,7 @@
 #include "engine/camera/FollowCamera.h"
 #include "engine/core/FieldList.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -23,9 +24,6 @@
 #include "engine/ui/UiInput.h"
 #include "game/construction/LevelNeeds.h"
 #include "game/construction/TrackPad.h"
-#include "game/construction/bigstonecollision.h"
-#include "game/construction/cutterstonecollision.h"
-#include "game/construction/level1trigger.h"
 #include "game/construction/truckparkingtrigger.h"
 #include "game/machines/DiggerController.h"
 #include "tests/construction/ConstructionWorld.h"
@@ -293,17 +291,32 @@ TEST(gamemanagerButtons, ATapOnAWiredOkButtonStartsPlay) {
     EXPECT_TRUE(gm.isTime);
 }
 
-// The components the built levels run through, as the scene has them, each reference set.
-void giveBuiltLevelsTheirSteps(gamemanager& gm, bool level0 = true) {
-    if (level0) gm.levels[0]->addComponent<level1trigger>();
-    auto* parking = gm.levels[2]->addComponent<truckparkingtrigger>();
-    for (Ref<GameObject>* ref :
-         {&parking->truckSnow, &parking->fadePanel, &parking->truckposition,
-          &parking->truckbackbodycontrolsBtn, &parking->truckbackbody, &parking->truckbackdoor})
-        *ref = gm.levels[2].get();
-    auto* site = gm.levels[3]->addComponent<bigstonecollision>();
-    site->cutterbtn = site->cam = site->cutter = gm.levels[3].get();
-    gm.levels[3]->addComponent<cutterstonecollision>();
+// The object a reference field of `owner` is to point at: `at` itself, or a new object below
+// it with a component of the referenced type.
+Object* targetFor(const FieldInfo& f, GameObject& at) {
+    if (f.kind == FieldKind::ObjectRef) return &at;
+    GameObject* holder = at.engine().createObject(std::string(f.name), &at.transform());
+    return holder->addComponent(*TypeRegistry::instance().find(f.refTypeName));
+}
+
+// The components every built level runs through, where the level table looks for them, with
+// the references it asks for set; `skip` names a level whose finishing component is left out.
+void giveBuiltLevelsTheirSteps(gamemanager& gm, int skip = -1) {
+    const std::vector<FieldInfo> own = fieldsOf(gm);
+    for (int level = 0; level < gamemanager::kLevelCount; ++level) {
+        if (levelStillBare(level)) continue;
+        for (const LevelNeeds::Step& step : levelNeeds(level).steps) {
+            if (level == skip && step.finishes) continue;
+            GameObject* root = gm.levels[static_cast<size_t>(level)].get();
+            for (const FieldInfo& f : own)
+                if (!step.under.empty() && step.under == f.name)
+                    root = static_cast<Ref<GameObject>*>(f.ptr)->get();
+            Component* c = root->addComponent(*TypeRegistry::instance().find(step.type));
+            for (const FieldInfo& f : fieldsOf(*c))
+                for (std::string_view name : step.fields)
+                    if (name == f.name) static_cast<RefBase*>(f.ptr)->reset(targetFor(f, *root));
+        }
+    }
 }
 
 std::vector<LoadError> validationFaults(ConstructionWorld& world, gamemanager& gm) {
@@ -338,7 +351,7 @@ TEST(gamemanagerValidation, NamesShortPerLevelListsAndLevelsWithoutAMarker) {
 TEST(gamemanagerValidation, ALevelThatCannotFinishNamesTheFieldAndTheLevel) {
     ConstructionWorld world;
     gamemanager& gm = world.loadLevel(0);
-    giveBuiltLevelsTheirSteps(gm, false);
+    giveBuiltLevelsTheirSteps(gm, 0);
     gm.levels[2]->getComponent<truckparkingtrigger>()->truckposition = nullptr;
     gm.cuttermoveControls = nullptr;
     gm.CompletionSlider[2] = nullptr;
