@@ -92,6 +92,10 @@ PhysicsScene::PhysicsScene(Engine& engine)
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                        solver_.get(), config_.get());
     world_->setGravity(btVector3(0, -9.81f, 0));
+    // Only what may have moved gets its bounds again each step: Bullet puts static objects to
+    // sleep, and a static collider that code moves has its bounds updated when it is synced
+    // (syncStandalone); a track's hundreds of still barriers and props cost nothing a step.
+    world_->setForceUpdateAllAabbs(false);
     pairFilter_ = std::make_unique<PairFilter>(*this);
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter_.get());
     gCompoundChildShapePairCallback = &childShapesMayTouch;
