@@ -73,6 +73,7 @@ struct Command {
     // or target.
     std::vector<std::string> paths;
     bool along = false;                 // Drive: along a route (else straight to one object)
+    bool fromNearest = false;           // Drive along `from nearest`: joins the route midway
     std::vector<std::string> controls;  // Drive `with`: forward, reverse, left, right, brake
     double seconds = 0.0;               // Drag `in S`; 0: at a finger's speed
 };

@@ -225,13 +225,13 @@ std::string checkDrag(Command& cmd) {
     return "";
 }
 
-// drive PATH along ROUTE | to TARGET [with FORWARD REVERSE LEFT RIGHT BRAKE] [until CONDITION]
-// [within S]
+// drive PATH along ROUTE [from nearest] | to TARGET [with FORWARD REVERSE LEFT RIGHT BRAKE]
+// [until CONDITION] [within S]
 std::string checkDrive(const Words& words, Command& cmd) {
     const auto& w = words.w;
     const char* usage =
-        "drive takes PATH along ROUTE or PATH to TARGET, then [with FORWARD REVERSE LEFT RIGHT "
-        "BRAKE] [until CONDITION] [within S]";
+        "drive takes PATH along ROUTE [from nearest] or PATH to TARGET, then [with FORWARD "
+        "REVERSE LEFT RIGHT BRAKE] [until CONDITION] [within S]";
     if (w[2] != "along" && w[2] != "to") return usage;
     cmd.along = w[2] == "along";
     cmd.paths = {w[1], w[3]};
@@ -239,6 +239,10 @@ std::string checkDrive(const Words& words, Command& cmd) {
     size_t end = w.size();
     if (std::string e = takeWithin(words, 4, end, cmd); !e.empty()) return e;
     size_t i = 4;
+    if (cmd.along && i + 1 < end && w[i] == "from" && w[i + 1] == "nearest") {
+        cmd.fromNearest = true;
+        i += 2;
+    }
     if (i < end && w[i] == "with") {
         if (i + 6 > end) return "'with' takes FORWARD REVERSE LEFT RIGHT BRAKE";
         cmd.controls.assign(w.begin() + static_cast<long>(i) + 1,

@@ -145,6 +145,25 @@ bool ScenarioRunner::driveControls(const Command& cmd, DriveBot::Controls& contr
     return true;
 }
 
+// Leaves out the waypoints before the one nearest the machine, and that one too when the
+// machine is already past it (the way on from it leads back toward the machine): a car put back
+// on a lap, or one driving on after a pause, joins its route where it is.
+void ScenarioRunner::joinMidway(const GameObject& machine, std::vector<GameObject*>& waypoints) {
+    const Vec3 at = machine.transform().position();
+    auto flat = [](const Vec3& v) { return Vec2(v.x, v.z); };
+    size_t nearest = 0;
+    for (size_t i = 1; i < waypoints.size(); ++i)
+        if (glm::distance(flat(waypoints[i]->transform().position()), flat(at)) <
+            glm::distance(flat(waypoints[nearest]->transform().position()), flat(at)))
+            nearest = i;
+    if (nearest + 1 < waypoints.size()) {
+        const Vec2 here = flat(waypoints[nearest]->transform().position());
+        const Vec2 next = flat(waypoints[nearest + 1]->transform().position());
+        if (glm::dot(next - here, here - flat(at)) < 0.f) ++nearest;
+    }
+    waypoints.erase(waypoints.begin(), waypoints.begin() + static_cast<long>(nearest));
+}
+
 void ScenarioRunner::drive(const Command& cmd) {
     GameObject* machine = object(cmd, cmd.paths[0]);
     GameObject* route = machine ? object(cmd, cmd.paths[1]) : nullptr;
@@ -157,6 +176,7 @@ void ScenarioRunner::drive(const Command& cmd) {
     else
         waypoints.push_back(route);
     if (waypoints.empty()) return fail(cmd, {{"seen", cmd.paths[1] + " has no waypoints"}});
+    if (cmd.fromNearest) joinMidway(*machine, waypoints);
     DriveBot bot(host_, *machine, waypoints, controls);
     const int64_t limit = std::llround(cmd.within / host_.frameTime());
     for (int64_t frame = 0;; ++frame) {

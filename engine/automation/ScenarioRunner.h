@@ -37,6 +37,7 @@ private:
     void check(const Command& cmd, const std::string& error);
     void drag(const Command& cmd);
     void drive(const Command& cmd);
+    void joinMidway(const GameObject& machine, std::vector<GameObject*>& waypoints);
     bool driveControls(const Command& cmd, DriveBot::Controls& controls);
     void print(const nlohmann::json& j);
     void frames(int64_t n);

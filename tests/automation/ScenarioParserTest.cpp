@@ -42,10 +42,11 @@ TEST(ScenarioParserTest, ReadsWorldPointersDragsAndDrives) {
         "drag /Board/piece3 to /Board/slot3 in 0.8\n"
         "drive /Machines/Digger along /Levels/Level00/RouteOut\n"
         "drive /Car to /Finish with /c/f /c/r /c/l /c/rt /c/b until active /Canvas/win within "
-        "90\n");
+        "90\n"
+        "drive /Car along /Lap from nearest until active /Canvas/win\n");
     ASSERT_EQ(p.error, "");
     const auto& c = p.scenario.commands;
-    ASSERT_EQ(c.size(), 5u);
+    ASSERT_EQ(c.size(), 6u);
     EXPECT_EQ(c[0].kind, Command::Kind::PointerDown);
     EXPECT_EQ(c[0].paths, std::vector<std::string>{"/Board/piece3"});
     EXPECT_EQ(c[1].kind, Command::Kind::PointerMove);
@@ -63,6 +64,10 @@ TEST(ScenarioParserTest, ReadsWorldPointersDragsAndDrives) {
     EXPECT_TRUE(c[4].hasCondition);
     EXPECT_EQ(c[4].condition.kind, Condition::Kind::Active);
     EXPECT_EQ(c[4].within, 90.0);
+    EXPECT_FALSE(c[4].fromNearest);
+    EXPECT_TRUE(c[5].fromNearest);
+    EXPECT_TRUE(c[5].hasCondition);
+    EXPECT_FALSE(c[3].fromNearest);
 }
 
 TEST(ScenarioParserTest, ReadsRelaunchMissingPrefsAndAdRequests) {
@@ -139,8 +144,8 @@ TEST(ScenarioParserTest, MalformedScriptsNameTheLineAndTheFault) {
         {"drag /a /b", 1, "drag takes PATH to PATH [in S]"},
         {"drag /a to /b in soon", 1, "'soon' is not a number of seconds above 0 and up to 1000000"},
         {"drive /m around /r", 1,
-         "drive takes PATH along ROUTE or PATH to TARGET, then [with FORWARD REVERSE LEFT RIGHT "
-         "BRAKE] [until CONDITION] [within S]"},
+         "drive takes PATH along ROUTE [from nearest] or PATH to TARGET, then [with FORWARD "
+         "REVERSE LEFT RIGHT BRAKE] [until CONDITION] [within S]"},
         {"drive /m along /r with /f /r /l", 1, "'with' takes FORWARD REVERSE LEFT RIGHT BRAKE"},
         {"drive /m to /t until glows /x", 1, "unknown condition 'glows'"},
         {"drive /m to /t within 0", 1, "'0' is not a number of seconds above 0 and up to 1000000"},
@@ -151,9 +156,12 @@ TEST(ScenarioParserTest, MalformedScriptsNameTheLineAndTheFault) {
          "app_open or any"},
         {"expect adrequests banner == lots", 1, "'lots' is not a whole number"},
         {"expect adrequests banner", 1, "'adrequests' takes FORMAT OP N or FORMAT EXTRA OP VALUE"},
+        {"drive /m to /t from nearest", 1,
+         "drive takes PATH along ROUTE [from nearest] or PATH to TARGET, then [with FORWARD "
+         "REVERSE LEFT RIGHT BRAKE] [until CONDITION] [within S]"},
         {"drive /m to /t fast", 1,
-         "drive takes PATH along ROUTE or PATH to TARGET, then [with FORWARD REVERSE LEFT RIGHT "
-         "BRAKE] [until CONDITION] [within S]"},
+         "drive takes PATH along ROUTE [from nearest] or PATH to TARGET, then [with FORWARD "
+         "REVERSE LEFT RIGHT BRAKE] [until CONDITION] [within S]"},
     };
     for (const Case& c : cases) {
         const ParsedScenario p = parseScenario(c.script);
