@@ -1,5 +1,6 @@
 #include "game/racing/RaceMapView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/camera/Minimap.h"
@@ -31,7 +32,7 @@ void RaceMapView::fields(Fields& f) {
     f("minimap", minimap)("opponentIcon", opponentIcon);
     f.asset("dotSprite", dotSprite, AssetKind::Sprite);
     f("roadColor", roadColor)("routeColor", routeColor)("roadDotSpacing", roadDotSpacing)(
-        "routeDotSpacing", routeDotSpacing)("dotSize", dotSize);
+        "routeDotSpacing", routeDotSpacing)("dotSize", dotSize)("mapSize", mapSize);
 }
 
 void RaceMapView::start() {
@@ -43,7 +44,24 @@ void RaceMapView::start() {
     // Below the icons that the scene puts in the container: the roads, then the route.
     roadGroup_ = newGroup("roads", 0);
     routeGroup_ = newGroup("route", 1);
+    fitToRoads();
     drawRoads();
+}
+
+void RaceMapView::fitToRoads() {
+    const RoadNetwork* roads = minimap->roads.get();
+    if (!(mapSize > 0.f) || !roads || roads->nodes.empty()) return;
+    Vec3 low = roads->nodes.front(), high = low;
+    for (const Vec3& n : roads->nodes) {
+        low = glm::min(low, n);
+        high = glm::max(high, n);
+    }
+    const Vec3 centre = (low + high) * 0.5f;
+    float reach = 0.f;  // the farthest road from the centre, whichever way the map turns
+    for (const Vec3& n : roads->nodes)
+        reach = std::max(reach, glm::length(Vec2(n.x - centre.x, n.z - centre.z)));
+    minimap->mapCenter = centre;
+    if (reach > 0.f) minimap->mapScale = 0.5f * mapSize / reach;
 }
 
 Transform* RaceMapView::container() const {

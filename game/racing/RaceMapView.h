@@ -28,6 +28,9 @@ public:
     float roadDotSpacing = 14.f;   // m between the road's dots
     float routeDotSpacing = 20.f;  // m between the route's dots
     float dotSize = 7.f;           // canvas units
+    // Above 0, the map is fitted to the level's roads at start: centred on them, and scaled so
+    // that they fill this many canvas units across however the map is turned.
+    float mapSize = 0.f;
 
     void fields(Fields& f) override;
     void start() override;
@@ -37,6 +40,7 @@ public:
     static std::vector<Vec2> dotsAlong(const std::vector<Vec2>& line, float spacing);
 
 private:
+    void fitToRoads();
     void drawRoads();
     void drawRoute();
     void placeIcons();

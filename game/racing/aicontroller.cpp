@@ -81,6 +81,15 @@ void aicontroller::fixedUpdate() {
     navigationTarget();
 }
 
+void aicontroller::onDisable() {
+    // The wheels would keep the last torque they were given and drive on without a driver.
+    for (const Ref<WheelCollider>& w : wheelColliders) {
+        if (!w) continue;
+        w->motorTorque = 0.f;
+        w->wheelDampingRate = kCoastingDamping;
+    }
+}
+
 void aicontroller::acceleration() {
     const float v = rb ? glm::length(rb->velocity()) : 0.f;
     speedKPH = v * kKphPerMps;

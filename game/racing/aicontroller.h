@@ -44,6 +44,8 @@ public:
     void start() override;
     void update() override;
     void fixedUpdate() override;
+    // Switched off, it lets go of the motor: the car rolls out.
+    void onDisable() override;
 
     // The waypoint advance radius: closer than this, the next waypoint is taken.
     static constexpr float kReachDistance = 10.f;  // m

@@ -56,6 +56,12 @@ TEST(RaceMapViewTest, TheMapShowsTheRoadsTheOpponentAndThePlayerOnTheTurnedMap) 
     auto* icon = m.minimap->playerIcon->gameObject().getComponent<RectTransform>();
     EXPECT_LT(glm::distance(icon->anchoredPosition, -Vec2(player.x, player.z) * 0.5f), 0.01f);
     EXPECT_GT(container.find("route")->childCount(), 0u);
+    // Fitted to the roads: centred on them, the farthest node 140 canvas units from the centre.
+    RaceMapView& view = *m.mapcanvas->getComponent<RaceMapView>();
+    view.mapSize = 280.f;
+    view.start();
+    EXPECT_LT(glm::distance(m.minimap->mapCenter, Vec3(0.f, 0.f, 100.f)), 1e-4f);
+    EXPECT_NEAR(m.minimap->mapScale, 140.f / std::sqrt(20.f * 20.f + 120.f * 120.f), 1e-5f);
     // The icon turns with the player's heading on the turned map: the car faces +Z, which
     // the half-turned map shows downward, so the icon (pointing up unturned) is half turned.
     EXPECT_NEAR(m.minimap->playerIcon->localEulerAngles().z, 180.f, 0.5f);

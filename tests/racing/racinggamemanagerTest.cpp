@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -165,6 +166,9 @@ TEST_F(Race, AWinPaysMarksTheLevelOnceAndShowsTheFinishPanelAfterTwoRealSeconds)
     EXPECT_EQ(m.outcome(), racinggamemanager::Outcome::Won);
     EXPECT_FALSE(m.isTime);
     EXPECT_FALSE(world.opponentDrive().enabled());
+    // Switched off, it lets go of its motor and rolls out.
+    for (const Ref<WheelCollider>& w : world.opponentDrive().wheelColliders)
+        EXPECT_EQ(w->motorTorque, 0.f);
     EXPECT_EQ(PlayerPrefs::GetInt("raceplayed3"), 1);
     EXPECT_EQ(world.coins(), 1000 + RaceWorld::kReward + 200);
     EXPECT_EQ(world.eventCount("raceMode_levelFinishPanel_3"), 1);
