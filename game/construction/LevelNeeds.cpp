@@ -42,12 +42,18 @@ std::array<LevelNeeds, gamemanager::kLevelCount> makeTable() {
                               "simpleCamera", "fadePanel", "drigerPrcntImg", "drigerPrcntText"},
             .steps = {{.type = "stonedriggertrigger", .fields = {"drigBtn", "cam", "drigger"}},
                       {.type = "endTrigger", .finishes = true}}};
+    // The sand thrower is filled at the hopper, then drives to the end of the road.
+    t[15] = {.managerFields = {"sandthrowerMoveControls", "fadePanel", "simpleCamera"},
+             .steps = {{.type = "sandtrigger",
+                        .fields = {"sandParticles", "sandDirection", "spotDirection", "parking",
+                                   "newPosition"}},
+                       {.type = "sixteenfinishtrigger", .finishes = true}}};
     return t;
 }
 
 // Every index here is a placeholder site today; the level helpers take theirs out as they
 // build them.
-constexpr std::array kBare{5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+constexpr std::array kBare{5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 20};
 
 }  // namespace
 

@@ -12,7 +12,7 @@ namespace gw {
 struct LevelNeeds {
     // A component the level's path runs through, with the references it must have set. It is
     // looked for below the level's environment, or below the object of the manager field
-    // `under` (a machine carries some of them).
+    // `under` (a machine carries some of them; "cars" names the level's own machine).
     struct Step {
         std::string_view type;
         std::vector<std::string_view> fields{};

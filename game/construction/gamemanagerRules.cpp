@@ -70,6 +70,19 @@ std::vector<Component*> componentsBelow(const GameObject& root, std::string_view
     return found;
 }
 
+// The object of the manager field `name`: an object reference, or the level's entry of a
+// per-level list (the level's machine, `cars`); null when it is neither or is empty.
+const GameObject* objectUnder(const gamemanager& gm, std::string_view name, int index) {
+    const std::vector<FieldInfo> own = fieldsOf(const_cast<gamemanager&>(gm));
+    const FieldInfo* f = findField(own, name);
+    if (!f) return nullptr;
+    if (f->kind == FieldKind::ObjectRef) return static_cast<const Ref<GameObject>*>(f->ptr)->get();
+    if (f->kind != FieldKind::List || f->elementKind != FieldKind::ObjectRef || !perLevelList(name))
+        return nullptr;
+    if (static_cast<size_t>(index) >= f->listOps->size(f->ptr)) return nullptr;
+    return static_cast<const Ref<GameObject>*>(f->listOps->at(f->ptr, index))->get();
+}
+
 }  // namespace
 
 void gamemanager::validateLevels(ValidationContext& v) const {
@@ -108,11 +121,8 @@ void gamemanager::validateSteps(ValidationContext& v, int index, const LevelNeed
         std::string where = environment;
         if (!step.under.empty()) {
             where = std::string(step.under);
-            const std::vector<FieldInfo> own = fieldsOf(const_cast<gamemanager&>(*this));
-            const FieldInfo* f = findField(own, step.under);
-            root = f && f->kind == FieldKind::ObjectRef
-                       ? static_cast<const Ref<GameObject>*>(f->ptr)->get()
-                       : nullptr;
+            root = objectUnder(*this, step.under, index);
+            if (perLevelList(step.under)) where += "[" + std::to_string(index) + "]";
         }
         if (!root) continue;  // an empty environment or machine is a fault of its own
         const std::vector<Component*> found = componentsBelow(*root, step.type);
