@@ -42,6 +42,14 @@ std::array<LevelNeeds, gamemanager::kLevelCount> makeTable() {
                               "simpleCamera", "fadePanel", "drigerPrcntImg", "drigerPrcntText"},
             .steps = {{.type = "stonedriggertrigger", .fields = {"drigBtn", "cam", "drigger"}},
                       {.type = "endTrigger", .finishes = true}}};
+    // The loader hands over to the level's grip crane, whose lift lays the wreck on the truck.
+    t[11] = {.managerFields = {"fadePanel", "cam", "autoBtn", "CompletionSlider",
+                               "leveltwlvDestroycarmodel"},
+             .steps = {{.type = "leveltwelvetrigger",
+                        .fields = {"loaderControls", "loaderModel", "gripcrane", "gripCrancontrols",
+                                   "gripsliderControls", "movecontrols", "gripCraneModel",
+                                   "dircetions", "parking"}},
+                       {.type = "carTrigger", .finishes = true}}};
     // The sand thrower is filled at the hopper, then drives to the end of the road.
     t[15] = {.managerFields = {"sandthrowerMoveControls", "fadePanel", "simpleCamera"},
              .steps = {{.type = "sandtrigger",
@@ -53,7 +61,7 @@ std::array<LevelNeeds, gamemanager::kLevelCount> makeTable() {
 
 // Every index here is a placeholder site today; the level helpers take theirs out as they
 // build them.
-constexpr std::array kBare{5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 20};
+constexpr std::array kBare{5, 6, 7, 8, 9, 10, 12, 13, 14, 16, 17, 18, 19, 20};
 
 }  // namespace
 
