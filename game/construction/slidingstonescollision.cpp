@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/construction/LevelActions.h"
 #include "game/construction/gamemanager.h"
 
@@ -9,8 +10,12 @@ namespace gw {
 
 GW_COMPONENT(slidingstonescollision);
 
+// The crane is one body: its bucket, arm or tracks running into the rock all count as the
+// object named "Cranes" that carries the body.
 void slidingstonescollision::onCollisionEnter(const Collision& collision) {
-    if (!collision.gameObject || collision.gameObject->name() != "Cranes") return;
+    const GameObject* hit =
+        collision.rigidbody ? &collision.rigidbody->gameObject() : collision.gameObject;
+    if (!hit || hit->name() != "Cranes") return;
     gamemanager* gm = act::manager(*this);
     if (!gm || gm->rocksCounter > kMostRocks) return;
     if (gm->eightTutorialBool) {

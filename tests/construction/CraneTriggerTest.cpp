@@ -84,6 +84,24 @@ TEST_F(CraneLoading, APickUpMustComeBetweenTwoDeliveries) {
     EXPECT_TRUE(finished(gm));
 }
 
+TEST_F(CraneLoading, TheCraneTakesARockWithAnyPartOfItsBodyAndOtherMachinesDoNot) {
+    GameObject& bucket = *world.engine.createObject("Bucket", &crane->transform());
+    bucket.addComponent<BoxCollider>()->size = Vec3(0.5f);
+    bucket.transform().setLocalPosition(Vec3(0.f, 0.f, 5.f));
+    GameObject& rock = addVolume(world, "rock", Vec3(300.f, 0.f, 60.f), false);
+    rock.addComponent<slidingstonescollision>();
+    const Ref<GameObject> left(&rock);
+    GameObject& digger = addBody(world, "Digger", Vec3(300.f, 0.f, 57.9f), "Untagged", true);
+    world.frames(3);
+    EXPECT_TRUE(left) << "a digger is not the crane";
+    digger.transform().setPosition(Vec3(0.f, 0.f, -100.f));
+    // Only the bucket reaches the rock; the crane's own box stays 5 m short of it.
+    crane->transform().setPosition(Vec3(300.f, 0.f, 52.9f));
+    world.frames(3);
+    EXPECT_FALSE(left);
+    EXPECT_EQ(gm.rocksCounter, 1);
+}
+
 TEST_F(CraneLoading, ASixthRockTouchedWithOneLoadStaysInPlace) {
     for (int i = 0; i < 5; ++i) EXPECT_FALSE(touchRock()) << i;
     EXPECT_TRUE(touchRock());
