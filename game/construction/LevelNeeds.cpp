@@ -50,6 +50,12 @@ std::array<LevelNeeds, gamemanager::kLevelCount> makeTable() {
                                    "gripsliderControls", "movecontrols", "gripCraneModel",
                                    "dircetions", "parking"}},
                        {.type = "carTrigger", .finishes = true}}};
+    // The crane cutter's saw breaks the six boulders of the rockfall; its badge shows from the
+    // start.
+    t[12] = {.managerFields = {"cutterprcntimg", "cutterprcnttext", "stonePieces"},
+             .steps = {{.type = "activeenviormnet", .fields = {"enviorment"}},
+                       {.type = "levelthirteenstart", .fields = {"destroycarModel"}},
+                       {.type = "cutterstonecollision", .finishes = true}}};
     // The sand thrower is filled at the hopper, then drives to the end of the road.
     t[15] = {.managerFields = {"sandthrowerMoveControls", "fadePanel", "simpleCamera"},
              .steps = {{.type = "sandtrigger",
@@ -61,7 +67,7 @@ std::array<LevelNeeds, gamemanager::kLevelCount> makeTable() {
 
 // Every index here is a placeholder site today; the level helpers take theirs out as they
 // build them.
-constexpr std::array kBare{5, 6, 7, 8, 9, 10, 12, 13, 14, 16, 17, 18, 19, 20};
+constexpr std::array kBare{5, 6, 7, 8, 9, 10, 13, 14, 16, 17, 18, 19, 20};
 
 }  // namespace
 
