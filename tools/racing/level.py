@@ -4,10 +4,14 @@ finish volumes at the line, the checkpoint markers, the opponent's route and a r
 (the route the scenarios drive), the roads of the race map, traffic on the longest straights,
 the intro camera's move, and the scenery."""
 
+import json
 import math
+import os
 import random
+import re
 
 import themes
+from jsonout import ASSETS
 from road_model import CHUNK, WALL_HEIGHT, WALL_THICKNESS
 from tracks import RUNOFF, WIDTH
 
@@ -53,6 +57,17 @@ def comp(kind, **fields):
     if fields:
         c["fields"] = fields
     return c
+
+
+def scenery_piece(prefab, position, yaw):
+    """A prop of the site library standing beyond the barriers, where nothing reaches it: the
+    library's model without the prefab's colliders. A still collider still costs each physics
+    step (the world looks it over for a move), and a track stands hundreds of props."""
+    with open(os.path.join(ASSETS, prefab), encoding="utf-8") as f:
+        data = json.loads(re.sub(r"(?m)^\s*//.*$", "", f.read()))
+    shown = [c for c in data.get("components", []) if c["type"] == "ModelRenderer"]
+    return {"name": data["name"], "transform": {"position": position, "rotation": [0, yaw, 0]},
+            "components": shown}
 
 
 def look(frm, at):
@@ -230,7 +245,8 @@ class Level:
 
     def cars(self):
         q = self.line.sample(-GRID_BACK)
-        player = {"prefab": "prefabs/racing/RaceCar.json", "id": "player", "name": "PlayerCar",
+        player = {"prefab": "prefabs/racing/%s.json" % ("RaceCar" if self.t.index < 4 else "RaceCar2"),
+                  "id": "player", "name": "PlayerCar",
                   "transform": {"position": q.at(3.0), "rotation": [0, q.heading(), 0]}}
         opponent = {"prefab": "prefabs/racing/OpponentCar.json", "id": "opponent",
                     "name": "OpponentCar",
@@ -346,8 +362,7 @@ class Level:
                 if name == "FenceHoardingRun":
                     yaw = nearest.heading()
                 self.placed.append((x, z, r))
-                props.append({"prefab": prefab, "transform": {"position": [x, 0, z],
-                                                              "rotation": [0, yaw, 0]}})
+                props.append(scenery_piece(prefab, [x, 0, z], yaw))
                 made += 1
         return obj("Scenery", children=self.paddock() + self.rows() + props + self.chevrons())
 
@@ -363,8 +378,7 @@ class Level:
             q = self.line.sample(-30.0 - 11.0 * k)
             x, _, z = q.at(wall + 7.0)
             self.placed.append((x, z, 5))
-            out.append({"prefab": prefab, "transform": {"position": [x, 0, z],
-                                                        "rotation": [0, self._facing(q, 1), 0]}})
+            out.append(scenery_piece(prefab, [x, 0, z], self._facing(q, 1)))
         return out
 
     def rows(self):
@@ -383,8 +397,7 @@ class Level:
                 for side in ((-1, 1) if sides == 0 else (sides,)):
                     x, _, z = q.at(side * (wall + beyond))
                     self.placed.append((x, z, FOOTPRINT.get(name, 1.0)))
-                    out.append({"prefab": prefab, "transform": {
-                        "position": [x, 0, z], "rotation": [0, self._facing(q, side), 0]}})
+                    out.append(scenery_piece(prefab, [x, 0, z], self._facing(q, side)))
         return out
 
     def chevrons(self):
@@ -400,9 +413,8 @@ class Level:
                 for k in range(3):
                     q = self.line.samples[(i + k * 6) % n]
                     x, _, z = q.at(side * (WIDTH / 2 + RUNOFF + 1.6))
-                    signs.append({"prefab": themes.p("signs", kind),
-                                  "transform": {"position": [x, 0, z],
-                                                "rotation": [0, q.heading() + 180, 0]}})
+                    signs.append(scenery_piece(themes.p("signs", kind), [x, 0, z],
+                                               q.heading() + 180))
             inside = tight
         return signs
 

@@ -23,7 +23,9 @@ from tracks import TRACKS
 def main(argv):
     chosen = {int(a) for a in argv} if argv else {t.index for t in TRACKS}
     jsonout.write_json("prefabs/racing/RaceCar.json", cars.race_car(),
-                       "The player's race car.")
+                       "The player's race car, the red coupe of levels 0 to 3.")
+    jsonout.write_json("prefabs/racing/RaceCar2.json", cars.race_car(cars.RACE_CAR_2, "RaceCar2"),
+                       "The player's second race car, the blue rally hatchback of levels 4 to 7.")
     jsonout.write_json("prefabs/racing/OpponentCar.json", cars.opponent_car(),
                        "The computer opponent's car.")
     jsonout.write_json("prefabs/racing/TrafficCar.json", cars.traffic_car(),

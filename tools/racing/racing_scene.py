@@ -122,7 +122,7 @@ def count_panel():
         rect(anchoredPosition=[0, 40], sizeDelta=[1150, 300]),
         image(color=[0, 0, 0, 0.35], sprite="sprites/ui/rounded.png", type="Sliced",
               sliceBorder=26)]}
-    hint = text("hint", "Beat the blue car to the finish line", 44, [0, -200], [1400, 80],
+    hint = text("hint", "Beat the yellow car to the finish line", 44, [0, -200], [1400, 80],
                 extra=[OUTLINE])
     return panel("countPanel", "countPanel", [0, 0, 0, 0], [strip] + numbers + [hint],
                  active=True)
@@ -190,7 +190,7 @@ def fail_panels():
     failed = panel("levelfailedPanel", "levelfailedPanel", [0, 0, 0, 0.6], [
         window([1200, 640]),
         text("title", "RACE LOST", 80, [0, 200], [1400, 130], YELLOW),
-        text("hint", "The blue car got there first, or the four minutes ran out.", 40,
+        text("hint", "The yellow car got there first, or the four minutes ran out.", 40,
              [0, 60], [1100, 90]),
         button("homeBtn", "HOME", [-220, -170], [360, 120], "homeBtnFUnc"),
         button("restartBtn", "TRY AGAIN", [220, -170], [360, 120], "failureRestartBtnFunc",
@@ -257,7 +257,7 @@ def map_canvas():
                  "components": [rect(sizeDelta=[300, 300])], "children": [
                      {"name": "opponentIcon", "id": "opponentIcon", "components": [
                          rect(sizeDelta=[26, 26]),
-                         image(sprite="sprites/ui/knob.png", color=[0.2, 0.45, 1, 1],
+                         image(sprite="sprites/ui/knob.png", color=[1, 0.82, 0.1, 1],
                                raycastTarget=False)]}]}
     arrow = {"name": "playerIcon", "id": "playerIcon", "components": [
         rect(sizeDelta=[34, 34]), image(sprite="sprites/ui/icon_go.png", color=[1, 0.2, 0.15, 1],
@@ -275,7 +275,8 @@ def map_canvas():
             "mapContainer": "@mapContainer", "playerIcon": "@playerIcon"}},
         {"type": "RaceMapView", "fields": {
             "minimap": "@minimap", "opponentIcon": "@opponentIcon",
-            "dotSprite": "sprites/ui/knob.png", "mapSize": 280}}],
+            "dotSprite": "sprites/ui/knob.png", "mapSize": 280,
+            "routeColor": [0.35, 0.8, 1, 1]}}],
         "children": [frame]}
 
 
