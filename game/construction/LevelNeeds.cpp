@@ -62,12 +62,26 @@ std::array<LevelNeeds, gamemanager::kLevelCount> makeTable() {
                         .fields = {"sandParticles", "sandDirection", "spotDirection", "parking",
                                    "newPosition"}},
                        {.type = "sixteenfinishtrigger", .finishes = true}}};
+    // The dump-truck levels: the opening flight, the tipping spot's dump button (which runs
+    // the manager's dump and finish), the bar that fills meanwhile.
+    const LevelNeeds dump = {
+        .managerFields = {"holemidcollider", "videoUpperbar", "videoLowerbar", "fadePanel",
+                          "dumbBtn", "dumbback", "dumbbackdoor", "dumpMoveControls", "simpleCamera",
+                          "CompletionSlider"},
+        .steps = {
+            {.type = "dumbtrigger", .fields = {"dumbtruckPosition", "dumbbtn"}, .finishes = true},
+            {.type = "cutscenecompletionbar"}}};
+    t[5] = dump;
+    t[5].managerFields.insert(t[5].managerFields.end(), {"levelSixcutscene", "dumperStones"});
+    t[14] = dump;
+    t[14].managerFields.insert(t[14].managerFields.end(),
+                               {"levelFifteenCutScene", "dumperroadStones"});
     return t;
 }
 
 // Every index here is a placeholder site today; the level helpers take theirs out as they
 // build them.
-constexpr std::array kBare{5, 6, 7, 8, 9, 10, 13, 14, 16, 17, 18, 19, 20};
+constexpr std::array kBare{6, 7, 8, 9, 10, 13, 16, 17, 18, 19, 20};
 
 }  // namespace
 

@@ -163,6 +163,8 @@ def terrain(kind, pos, rot, texture=None, color=None, scale=None):
 
 
 def camera(name, id, frm, at, depth=1, fov=55, active=False, components=()):
+    """A camera at `frm` looking at `at`; depth 1 draws over the follow camera (a level's
+    fixed cameras), 2 over those (cutscenes)."""
     return obj(name, pos=frm, rot=look(frm, at), id=id, active=active,
                components=[comp("Camera", depth=depth, fieldOfView=fov)] + list(components))
 
@@ -190,9 +192,9 @@ def bay(centre, size, rot=0):
 
 # ---------------------------------------------------------------- the level's own canvas
 
-def completion_bar():
-    """The level's progress bar (the manager's CompletionSlider entry), hidden until a task
-    shows it."""
+def completion_bar(active=False):
+    """The level's progress bar (the manager's CompletionSlider entry), hidden unless the
+    level's task shows it from the start."""
     fill = obj("fill", id="completionBarFill", components=[
         comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
         comp("Image", color=[0.3, 0.8, 0.35, 1], raycastTarget=False,
@@ -200,7 +202,7 @@ def completion_bar():
     area = obj("fillArea", components=[
         comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])],
         children=[fill])
-    return obj("completionBar", id="completionBar", active=False, components=[
+    return obj("completionBar", id="completionBar", active=active, components=[
         comp("RectTransform", anchorMin=[0.5, 1], anchorMax=[0.5, 1], anchoredPosition=[0, -165],
              sizeDelta=[640, 36]),
         comp("Image", color=[0.25, 0.25, 0.3, 1], sprite="sprites/ui/rounded.png", type="Sliced",
@@ -212,11 +214,11 @@ def completion_bar():
         children=[area])
 
 
-def level_ui(*extra):
+def level_ui(*extra, bar_active=False):
     return obj("LevelUI", components=[
         comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
         comp("Canvas", referenceResolution=[1920, 1080], matchWidthOrHeight=0.5, sortOrder=0)],
-        children=[completion_bar()] + list(extra))
+        children=[completion_bar(bar_active)] + list(extra))
 
 
 # ---------------------------------------------------------------- writing
