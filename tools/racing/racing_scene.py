@@ -124,7 +124,10 @@ def count_panel():
               sliceBorder=26)]}
     hint = text("hint", "Beat the yellow car to the finish line", 44, [0, -200], [1400, 80],
                 extra=[OUTLINE])
-    return panel("countPanel", "countPanel", [0, 0, 0, 0], [strip] + numbers + [hint],
+    # Until the start the panel covers the HUD; its back button leaves for the menu at once.
+    back = button("backBtn", "BACK", [110, -65], [170, 100], "back", keys=["backspace"],
+                  anchors=[0, 1], font=40)
+    return panel("countPanel", "countPanel", [0, 0, 0, 0], [strip] + numbers + [hint, back],
                  active=True)
 
 
