@@ -53,6 +53,7 @@ echo "bench: running (raw output in $OUT)" >&2
 "${PIN[@]}" "$BENCH/machines/gw_bench_machines" --benchmark_format=csv \
   --benchmark_filter=BM_TrucksDriving > "$OUT/machines.csv" 2>/dev/null
 "${PIN[@]}" "$BENCH/construction/gw_bench_construction" > "$OUT/construction.txt" 2>&1
+"${PIN[@]}" "$BENCH/racing/gw_bench_racing" > "$OUT/racing.txt" 2>&1
 
 # A data folder whose consent question is answered, for the launches.
 printf 'boot\nuntil active /Canvas/GDPR_Popup within 5\ntap /Canvas/GDPR_Popup/acceptBtn\nuntil scene == 1 within 5\n' \
@@ -97,9 +98,16 @@ for m in $modes; do
   IFS=: read -r mode scene key count <<< "$m"
   for ((l = 0; l < count; l++)); do
     steady=$(sed -n "s/^$mode: level $l: \([0-9]*x\) real time.*/\1/p" "$OUT/construction.txt")
-    row "$mode level $l" "$steady" "$(x 60 "$(median "$OUT/process-$mode$l.txt")")" "" ">= 3000x, 1500x"
+    goal=">= 3000x, 1500x"
+    if [ "$mode" = racing ]; then goal=">= 300x"; fi
+    row "$mode level $l" "$steady" "$(x 60 "$(median "$OUT/process-$mode$l.txt")")" "" "$goal"
   done
 done
+# A race as it is run: both cars round the lap and the level's traffic down its lanes.
+while read -r level factor traffic; do
+  row "race level $level, both cars, $traffic traffic" "$factor" "" "" ">= 300x"
+done < <(sed -n 's/^racing: level \([0-9]*\): \([0-9]*x\) real time racing, both cars and \([0-9]*\) traffic.*/\1 \2 \3/p' \
+           "$OUT/racing.txt")
 echo
 row "launches (whole process, pinned)" "median" "" "" "goal"
 row "--------------------------------------------" "------------" "------------" "--------" "------------"
