@@ -42,6 +42,35 @@ std::array<LevelNeeds, gamemanager::kLevelCount> makeTable() {
                               "simpleCamera", "fadePanel", "drigerPrcntImg", "drigerPrcntText"},
             .steps = {{.type = "stonedriggertrigger", .fields = {"drigBtn", "cam", "drigger"}},
                       {.type = "endTrigger", .finishes = true}}};
+    // The crane's opening cutscene, then the drive to its spot; the tool panel stays hidden.
+    t[6] = {.managerFields = {"levelSevenCutScene", "aftersevencutscene", "videoUpperbar",
+                              "videoLowerbar", "fadePanel", "craneControls"},
+            .steps = {{.type = "levelseventrigger", .fields = {"parking"}, .finishes = true}}};
+    // The crane's tutorial: held at the rocks, the buttons shown one by one, two loads onto the
+    // truck.
+    t[7] = {.managerFields = {"cranearm", "craneControls", "trackpad", "cranedownArmBtn",
+                              "craneupArmBtn", "cranleftBodyBtn", "craneRightBodyBtns",
+                              "bucketrock", "deliveredRock", "bucketrockposition", "truckstone1",
+                              "truckstone2", "doTxt", "cranePrcntImg", "craneprcntText"},
+            .steps = {{.type = "leveleightstart", .fields = {"cam", "craneMoveControls"}},
+                      {.type = "slidingstonescollision"},
+                      {.type = "dumbstones", .finishes = true}}};
+    // The grip crane's opening cutscene, then the drive to its spot.
+    t[8] = {.managerFields = {"levelNineCutScene", "videoUpperbar", "videoLowerbar", "fadePanel",
+                              "gripCraneControls"},
+            .steps = {{.type = "levelninetrigger", .fields = {"parking"}, .finishes = true}}};
+    // The hook takes each marked tree's log, the log yard counts two.
+    t[9] = {.managerFields = {"Kunda", "treeArrow", "arrow", "leveltenfallentree", "deliveredTree",
+                              "gripcranePrcntImg", "gripcraneprcnttext", "CompletionSlider"},
+            .steps = {{.type = "tenstart", .fields = {"sliders"}},
+                      {.type = "treeattachment"},
+                      {.type = "treetrigger", .finishes = true}}};
+    // The blocks' opening, then the hook carries each block to the skip.
+    t[10] = {.managerFields = {"levelelevenCutScene", "levelelevengameplay", "fadePanel", "arrow",
+                               "gripcranePrcntImg", "gripcraneprcnttext", "lvlElevenStonetxt"},
+             .steps = {{.type = "levelelevenstart", .fields = {"controls"}},
+                       {.type = "texttrigger"},
+                       {.type = "destroycarstone", .fields = {"trigger"}, .finishes = true}}};
     // The loader hands over to the level's grip crane, whose lift lays the wreck on the truck.
     t[11] = {.managerFields = {"fadePanel", "cam", "autoBtn", "CompletionSlider",
                                "leveltwlvDestroycarmodel"},
@@ -81,7 +110,7 @@ std::array<LevelNeeds, gamemanager::kLevelCount> makeTable() {
 
 // Every index here is a placeholder site today; the level helpers take theirs out as they
 // build them.
-constexpr std::array kBare{6, 7, 8, 9, 10, 13, 16, 17, 18, 19, 20};
+constexpr std::array kBare{13, 16, 17, 18, 19, 20};
 
 }  // namespace
 

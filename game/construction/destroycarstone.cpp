@@ -12,9 +12,14 @@ GW_COMPONENT(destroycarstone);
 void destroycarstone::onTriggerEnter(Collider& other) {
     gamemanager* gm = act::manager(*this);
     if (!gm) return;
-    if (act::isNamed(other, "KUNDA") && !gm->levelElevenStoneBool)
+    // Only a stone still lying where it fell is taken (the hook that let one go in the drop
+    // zone still reaches it), and only the stone on the hook is laid (one already laid may roll
+    // back into the zone while the next one hangs).
+    if (act::isNamed(other, "KUNDA") && !gm->levelElevenStoneBool && state_ == State::Lying)
         pickUp(*gm, act::objectOf(other));
-    if (act::isNamed(other, "stoneTrigger") && gm->levelElevenStoneBool) drop(*gm);
+    if (act::isNamed(other, "stoneTrigger") && gm->levelElevenStoneBool &&
+        state_ == State::Carried)
+        drop(*gm);
 }
 
 void destroycarstone::pickUp(gamemanager& gm, GameObject& hook) {
@@ -22,6 +27,7 @@ void destroycarstone::pickUp(gamemanager& gm, GameObject& hook) {
     act::show(gm.gripcranePrcntImg);
     act::show(gm.arrow);
     gm.levelElevenStoneBool = true;
+    state_ = State::Carried;
     transform().setParent(&hook.transform());
 }
 
@@ -35,6 +41,7 @@ void destroycarstone::drop(gamemanager& gm) {
     body->mass = kDroppedMass;
     if (auto* box = gameObject().getComponent<BoxCollider>()) box->isTrigger = false;
     gm.levelElevenStoneBool = false;
+    state_ = State::Laid;
     // Equality on purpose: a scene starting the counter above 1 never finishes.
     if (gm.levelElevenStoneCounter == kStones) startCoroutine(finish());
 }

@@ -27,6 +27,9 @@ private:
     void pickUp(gamemanager& gm, GameObject& hook);
     void drop(gamemanager& gm);
     Coroutine finish();
+
+    enum class State { Lying, Carried, Laid };
+    State state_ = State::Lying;
 };
 
 }  // namespace gw

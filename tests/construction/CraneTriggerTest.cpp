@@ -186,7 +186,7 @@ TEST(GripCraneStones, TheHookCarriesOneStoneAtATimeAndTwoDropsFinish) {
     ConstructionWorld world;
     gamemanager& gm = world.startLevel(10);
     gm.textOkBtnfunc();
-    GameObject& zone = addVolume(world, "stoneTrigger", kDrop, false);
+    GameObject& zone = addVolume(world, "stoneTrigger", kDrop);
     auto stone = [&](int i) -> GameObject& {
         GameObject& s = addVolume(world, "stone", Vec3(300.f, 0.f, 20.f * i));
         s.getComponent<BoxCollider>()->size = Vec3(1.f);
@@ -197,7 +197,9 @@ TEST(GripCraneStones, TheHookCarriesOneStoneAtATimeAndTwoDropsFinish) {
     GameObject& second = stone(1);
     world.frames(1);
 
+    // The scene's hook is a trigger: it catches a stone and pushes nothing.
     GameObject& hook = pushInto(world, first, "KUNDA");
+    hook.getComponent<BoxCollider>()->isTrigger = true;
     EXPECT_TRUE(gm.levelElevenStoneBool);
     EXPECT_EQ(first.transform().parent(), &hook.transform());
     EXPECT_TRUE(active(gm.arrow));
@@ -214,8 +216,18 @@ TEST(GripCraneStones, TheHookCarriesOneStoneAtATimeAndTwoDropsFinish) {
     EXPECT_EQ(first.getComponent<Rigidbody>()->mass, 50.f);
     EXPECT_FALSE(first.getComponent<BoxCollider>()->isTrigger);
     EXPECT_FALSE(active(gm.arrow));
+    moveInto(world, hook, first);
+    EXPECT_EQ(first.transform().parent(), nullptr) << "a stone laid in the zone stays there";
+    EXPECT_FALSE(gm.levelElevenStoneBool);
 
     moveInto(world, hook, second);
+    // The first stone rolling out of the zone and back while the second hangs counts nothing.
+    first.transform().setPosition(kDrop + Vec3(0.f, 0.f, 30.f));
+    world.frames(2);
+    first.transform().setPosition(kDrop);
+    world.frames(2);
+    EXPECT_EQ(gm.levelElevenStoneCounter, 1);
+    EXPECT_EQ(second.transform().parent(), &hook.transform());
     moveInto(world, hook, zone);
     EXPECT_EQ(gm.gripcraneprcnttext->text, "100%");
     world.run(3 - kTriggerEps);

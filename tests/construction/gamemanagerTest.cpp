@@ -302,6 +302,9 @@ Object* targetFor(const FieldInfo& f, GameObject& at) {
 // The components every built level runs through, where the level table looks for them, with
 // the references it asks for set; `skip` names a level whose finishing component is left out.
 void giveBuiltLevelsTheirSteps(gamemanager& gm, int skip = -1) {
+    // The tree level's logs are a list, which the world leaves empty.
+    if (gm.leveltenfallentree.empty())
+        gm.leveltenfallentree.push_back(gm.engine().createObject("fallenTree"));
     const std::vector<FieldInfo> own = fieldsOf(gm);
     for (int level = 0; level < gamemanager::kLevelCount; ++level) {
         if (levelStillBare(level)) continue;
