@@ -105,12 +105,21 @@ std::array<LevelNeeds, gamemanager::kLevelCount> makeTable() {
     t[14] = dump;
     t[14].managerFields.insert(t[14].managerFields.end(),
                                {"levelFifteenCutScene", "dumperroadStones"});
+    // The sand thrower crawls up the road, its camera riding with it; its spreader covers the
+    // 64 patches of mud.
+    t[16] = {.managerFields = {"sandtrowersandPrcntImg", "sandPrcntText", "simpleCamera",
+                               "CompletionSlider"},
+             .steps = {{.type = "seventeenstart"},
+                       {.type = "mudtrigger",
+                        .fields = {"sandParticles"},
+                        .finishes = true,
+                        .under = "cars"}}};
     return t;
 }
 
 // Every index here is a placeholder site today; the level helpers take theirs out as they
 // build them.
-constexpr std::array kBare{13, 16, 17, 18, 19, 20};
+constexpr std::array kBare{13, 17, 18, 19, 20};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 # Levels that cannot finish fail --validate: a copy of the shipped assets with one thing broken
-# on each level's path (a finishing trigger taken out, a trigger's reference and a manager
-# reference left empty) is refused, and each fault names the field and the level.
+# on each level's path (a finishing trigger taken out of a level and out of a machine, a
+# trigger's reference and a manager reference left empty) is refused, and each fault names the
+# field and the level.
 # Run as: cmake -DGROUNDWORK=... -DASSETS=... -DWORK=... -P unfinishable_levels.cmake
 file(REMOVE_RECURSE ${WORK})
 file(COPY ${ASSETS}/ DESTINATION ${WORK})
@@ -18,6 +19,7 @@ endfunction()
 break_file(prefabs/construction/levels/Level00.json "{\"type\": \"level1trigger\"}" "{\"type\": \"Rigidbody\"}")
 break_file(scenes/construction.json "\"truckSnow\": \"@truckSnowLoad\", " "")
 break_file(scenes/construction.json "\"cuttermoveControls\": \"@cutterMove\"," "")
+break_file(scenes/construction.json "{\"type\": \"mudtrigger\", \"fields\": {\"sandParticles\": \"@sandSpray\", \"asphaltParticles\": \"@asphaltSpray\", \"asphalttexture\": \"textures/ground/asphalt.png\"}}" "{\"type\": \"AudioSource\"}")
 
 execute_process(COMMAND ${GROUNDWORK} --validate ${WORK}
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
@@ -28,7 +30,8 @@ foreach(expected
     "gamemanager.levels[0]: level index 0 is finished by a level1trigger, and /Levels/Level00 holds none"
     "gamemanager.levels[2]: /Levels/Level02/ParkingTrigger truckparkingtrigger.truckSnow is empty; level index 2 needs it"
     "gamemanager.cuttermoveControls: is empty; level index 3 needs it"
-    " files checked, 3 faults")
+    "gamemanager.cars[16]: level index 16 is finished by a mudtrigger, and /Machines/SandThrower holds none"
+    " files checked, 4 faults")
   string(FIND "${out}" "${expected}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "--validate did not report '${expected}':\n${out}${err}")

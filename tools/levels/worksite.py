@@ -79,3 +79,22 @@ def model(name, path, pos=None, rot=None, scale=None, collider=None, id=None, ac
         comps.append(comp("BoxCollider", center=list(collider[0]), size=list(collider[1])))
     return obj(name, pos=pos, rot=rot, scale=scale, id=id, active=active,
                components=comps + list(components))
+
+
+def grid(origin, yaw, columns, rows, across, along_step, make):
+    """A grid of task objects (heaps, patches): `columns` across the heading `yaw` (centred on
+    `origin`), `rows` along it from `origin`, `across` and `along_step` metres apart. `make`
+    builds each from its position, its column and its row."""
+    out = []
+    for row in range(rows):
+        for col in range(columns):
+            side = (col - (columns - 1) / 2.0) * across
+            at = along(origin, yaw, row * along_step, side)
+            out.append(make([at[0], origin[1], at[2]], col, row))
+    return out
+
+
+def sunk(name, depth, children, id=None, active=None):
+    """A holder for a grid whose objects the task triggers move to a fixed local height: it
+    stands `depth` metres down, so that height puts them where the level wants them."""
+    return obj(name, pos=[0, -depth, 0], children=children, id=id, active=active)
