@@ -114,12 +114,19 @@ std::array<LevelNeeds, gamemanager::kLevelCount> makeTable() {
                         .fields = {"sandParticles"},
                         .finishes = true,
                         .under = "cars"}}};
+    // The loader swaps to the roller at the depot; the roller's drum presses the 64 heaps.
+    t[17] = {.managerFields = {"fadePanel", "simpleCamera", "CompletionSlider", "roller",
+                               "rollerControls", "rollerprcntText", "rollerPrcntimg"},
+             .steps = {{.type = "eghteenstart", .fields = {"roller"}},
+                       {.type = "loadertrigger", .fields = {"parking", "newPosition", "newroad"}},
+                       {.type = "rollersandtrig", .fields = {"dust"}, .finishes = true,
+                        .under = "roller"}}};
     return t;
 }
 
 // Every index here is a placeholder site today; the level helpers take theirs out as they
 // build them.
-constexpr std::array kBare{13, 17, 18, 19, 20};
+constexpr std::array kBare{13, 18, 19, 20};
 
 }  // namespace
 

@@ -98,3 +98,29 @@ def sunk(name, depth, children, id=None, active=None):
     """A holder for a grid whose objects the task triggers move to a fixed local height: it
     stands `depth` metres down, so that height puts them where the level wants them."""
     return obj(name, pos=[0, -depth, 0], children=children, id=id, active=active)
+
+
+def along_path(start, yaw, pieces, distances):
+    """Points (and headings) at the given distances along a centre line from `start` heading
+    `yaw`, made of pieces ("straight", length) and ("turn", radius, degrees; positive to the
+    right)."""
+    out = []
+    pos, heading, done = list(start), yaw, 0.0
+    todo = sorted(distances)
+    for piece in pieces:
+        length = piece[1] if piece[0] == "straight" else abs(math.radians(piece[2])) * piece[1]
+        while todo and todo[0] <= done + length + 1e-9:
+            d = todo.pop(0) - done
+            if piece[0] == "straight":
+                out.append((along(pos, heading, d), heading))
+            else:
+                turn = piece[2] * d / length
+                out.append((arc(pos, heading, piece[1], turn, 1)[-1] if turn else list(pos),
+                            heading + turn))
+        if piece[0] == "straight":
+            pos = along(pos, heading, length)
+        else:
+            pos = arc(pos, heading, piece[1], piece[2], 1)[-1]
+            heading += piece[2]
+        done += length
+    return out
