@@ -311,9 +311,12 @@ void giveBuiltLevelsTheirSteps(gamemanager& gm, int skip = -1) {
         for (const LevelNeeds::Step& step : levelNeeds(level).steps) {
             if (level == skip && step.finishes) continue;
             GameObject* root = gm.levels[static_cast<size_t>(level)].get();
-            for (const FieldInfo& f : own)
-                if (!step.under.empty() && step.under == f.name)
-                    root = static_cast<Ref<GameObject>*>(f.ptr)->get();
+            for (const FieldInfo& f : own) {
+                if (step.under.empty() || step.under != f.name) continue;
+                // A per-level list (the level's machine, cars) names its entry at the level.
+                void* ref = f.kind == FieldKind::List ? f.listOps->at(f.ptr, level) : f.ptr;
+                root = static_cast<Ref<GameObject>*>(ref)->get();
+            }
             Component* c = root->addComponent(*TypeRegistry::instance().find(step.type));
             for (const FieldInfo& f : fieldsOf(*c))
                 for (std::string_view name : step.fields)
