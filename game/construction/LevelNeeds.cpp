@@ -102,6 +102,16 @@ std::array<LevelNeeds, gamemanager::kLevelCount> makeTable() {
             {.type = "cutscenecompletionbar"}}};
     t[5] = dump;
     t[5].managerFields.insert(t[5].managerFields.end(), {"levelSixcutscene", "dumperStones"});
+    // The landslide: the opening flight under its fade, the digger caught at the waiting cars
+    // for the handle, then the twenty stones into the gully.
+    t[13] = {.managerFields = {"landSlidePiece", "roadpiece", "fadePanel", "videoUpperbar",
+                               "videoLowerbar", "levelthirteenCutscene", "driggerhandle",
+                               "driggerBtn", "drigger", "driggerMoveControls", "simpleCamera",
+                               "drigerPrcntImg", "drigerPrcntText"},
+             .steps = {{.type = "levelforteentrigger",
+                        .fields = {"newPosition", "road", "newRoad", "totaroad1", "totaroad2",
+                                   "trfic", "parking"}},
+                       {.type = "finishtrigger", .finishes = true}}};
     t[14] = dump;
     t[14].managerFields.insert(t[14].managerFields.end(),
                                {"levelFifteenCutScene", "dumperroadStones"});
@@ -126,7 +136,7 @@ std::array<LevelNeeds, gamemanager::kLevelCount> makeTable() {
 
 // Every index here is a placeholder site today; the level helpers take theirs out as they
 // build them.
-constexpr std::array kBare{13, 18, 19, 20};
+constexpr std::array kBare{18, 19, 20};
 
 }  // namespace
 

@@ -31,13 +31,13 @@ EARTH = "#d8c8b0"
 
 
 def stones():
-    """Five stones in each lane, in a zigzag along its middle."""
+    """Five stones down the middle of each lane, in file: pushed face to face they stay in
+    front of the bucket."""
     out = []
     for lane in LANES:
         for i in range(5):
-            side = 0.3 if i % 2 else -0.3
             out.append(prefab("prefabs/construction/SmallStone.json",
-                              [lane + side, 0, 28.5 + 1.5 * i], 15 * i))
+                              [lane, 0, 28.5 + 1.5 * i], 6 if i % 2 else -6))
     return out
 
 
