@@ -82,10 +82,12 @@ std::string HeadlessHost::pointerUp(int id) {
     return "";
 }
 
-// While an ad covers the screen keys do not reach the game; the back key closes the ad.
+// While an ad covers the screen keys do not reach the game; the back key (Escape, or B of a
+// gamepad) closes the ad.
 std::string HeadlessHost::key(const std::string& name, bool down) {
     if (down && adScreen_->covering(ui().screenSize())) {
-        if (lowered(name) == "escape") adScreen_->back(ui().screenSize());
+        if (lowered(name) == "escape" || lowered(name) == "pad b")
+            adScreen_->back(ui().screenSize());
         return "";
     }
     if (down) keysDown_.insert(lowered(name));

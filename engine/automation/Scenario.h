@@ -13,6 +13,7 @@ struct Condition {
         Exists,       // exists PATH
         Missing,      // missing PATH
         Tappable,     // tappable PATH: a tap on its centre reaches it
+        Focused,      // focused PATH: the keyboard and gamepad focus is on it
         Text,         // text PATH OP "..."
         Field,        // PATH COMPONENT.FIELD OP VALUE
         Scene,        // scene OP N
@@ -54,6 +55,7 @@ struct Command {
         Drag,
         Drive,
         Key,
+        Pad,
         Get,
         Expect,
         PrefSet,

@@ -7,7 +7,7 @@
 #include <limits>
 #include <map>
 
-#include "engine/automation/KeyNames.h"
+#include "engine/ui/InputNames.h"
 
 namespace gw {
 
@@ -76,11 +76,9 @@ std::string parseCondition(const Words& in, size_t from, size_t to, Condition& c
     }
     const std::string& head = w[from];
     using K = Condition::Kind;
-    static const std::map<std::string, K> pathKinds = {{"active", K::Active},
-                                                       {"inactive", K::Inactive},
-                                                       {"exists", K::Exists},
-                                                       {"missing", K::Missing},
-                                                       {"tappable", K::Tappable}};
+    static const std::map<std::string, K> pathKinds = {
+        {"active", K::Active},   {"inactive", K::Inactive}, {"exists", K::Exists},
+        {"missing", K::Missing}, {"tappable", K::Tappable}, {"focused", K::Focused}};
     if (auto it = pathKinds.find(head); it != pathKinds.end()) {
         if (count() != 2) return "'" + head + "' takes one PATH";
         c.kind = it->second;
@@ -188,6 +186,7 @@ const std::map<std::string, Shape>& shapes() {
         {"slide", {K::Slide, 2, 2}},
         {"pointer", {K::PointerDown, 1, 3}},
         {"key", {K::Key, 2, 2}},
+        {"pad", {K::Pad, 2, 2}},
         {"get", {K::Get, 1, 2}},
         {"expect", {K::Expect, 1, 99}},
         {"pref", {K::PrefSet, 4, 4}},
@@ -300,7 +299,10 @@ std::string checkCommand(const std::string& name, const Words& words, Command& c
             return checkDrive(words, cmd);
         case K::Key:
             if (a[1] != "down" && a[1] != "up") return "key takes NAME down or NAME up";
-            return isKeyName(a[0]) ? "" : "'" + a[0] + "' is not a key's name";
+            return input::isKeyName(a[0]) ? "" : "'" + a[0] + "' is not a key's name";
+        case K::Pad:
+            if (a[1] != "down" && a[1] != "up") return "pad takes BUTTON down or BUTTON up";
+            return input::isPadName("pad " + a[0]) ? "" : "'" + a[0] + "' is not a gamepad button";
         case K::PrefSet:
             if (a[0] != "set") return "pref takes set KEY TYPE VALUE";
             if (a[2] != "int" && a[2] != "float" && a[2] != "string")

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/UiInput.h"
 
 namespace gw {
 
@@ -268,6 +269,9 @@ void ScenarioRunner::execute(const Command& cmd) {
         case K::Key:
             check(host_.key(a[0], a[1] == "down"));
             break;
+        case K::Pad:
+            check(host_.key("pad " + a[0], a[1] == "down"));
+            break;
         case K::Get: {
             GameObject* o = object(cmd, a[0]);
             if (!o) break;
@@ -361,6 +365,11 @@ ScenarioRunner::Seen ScenarioRunner::evaluatePlain(const Condition& c) {
             std::string instead;
             if (host_.reaches(*o, instead)) return {true, "reaches " + c.path};
             return {false, "reaches " + instead};
+        }
+        case K::Focused: {
+            const GameObject* focused = engine.system<UiInput>().focused();
+            return {focused && focused == engine.findByPath(c.path),
+                    focused ? json(focused->path()) : json(nullptr)};
         }
         case K::Text:
         case K::Field: {

@@ -23,29 +23,41 @@ std::string lower(std::string s) {
     return s;
 }
 
-// Controller buttons that stand for the keyboard's keys; others are "gamepad NAME".
-std::string padKey(SDL_GameControllerButton b) {
+// The name of a controller's button; "" for those the game has no use for (the guide button,
+// paddles, touch pads).
+std::string padName(SDL_GameControllerButton b) {
     switch (b) {
-        case SDL_CONTROLLER_BUTTON_DPAD_UP:
-            return "up";
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-            return "down";
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-            return "left";
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-            return "right";
         case SDL_CONTROLLER_BUTTON_A:
-            return "return";
+            return "pad a";
         case SDL_CONTROLLER_BUTTON_B:
-        case SDL_CONTROLLER_BUTTON_START:
-            return "escape";
+            return "pad b";
         case SDL_CONTROLLER_BUTTON_X:
-            return "space";
+            return "pad x";
+        case SDL_CONTROLLER_BUTTON_Y:
+            return "pad y";
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return "pad back";
+        case SDL_CONTROLLER_BUTTON_START:
+            return "pad start";
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+            return "pad l3";
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+            return "pad r3";
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return "pad lb";
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return "pad rb";
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return "pad dpup";
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return "pad dpdown";
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return "pad dpleft";
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return "pad dpright";
         default:
-            break;
+            return "";
     }
-    const char* name = SDL_GameControllerGetStringForButton(b);
-    return name ? std::string("gamepad ") + name : "";
 }
 
 float stickValue(int16_t raw) {
@@ -193,32 +205,29 @@ void DesktopInput::finger(const SDL_Event& e) {
 
 // ---- keys
 
-void DesktopInput::hold(const std::string& name, Source source, bool down) {
+void DesktopInput::hold(const std::string& name, bool down) {
     if (name.empty()) return;
-    std::set<int>& by = holds_[name];
-    const bool wasHeld = !by.empty();
+    const bool wasHeld = held_.contains(name);
     if (down) {
         if (overlay_ && overlay_->covering()) {
-            if (name == "escape" && !wasHeld) overlay_->back();
+            if ((name == "escape" || name == "pad b") && !wasHeld) overlay_->back();
             return;
         }
-        by.insert(source);
+        held_.insert(name);
     } else {
-        by.erase(source);
+        held_.erase(name);
     }
-    if (wasHeld != !by.empty()) ui().key(name, !by.empty());
-    if (by.empty()) holds_.erase(name);
+    if (wasHeld != down) ui().key(name, down);
 }
 
 void DesktopInput::key(const SDL_Event& e, bool down) {
     if (e.key.repeat) return;
-    hold(keyName(e.key.keysym.sym), Keyboard, down);
+    hold(keyName(e.key.keysym.sym), down);
 }
 
 void DesktopInput::releaseAll() {
-    const auto held = holds_;
-    for (const auto& [name, sources] : held)
-        for (int s : sources) hold(name, static_cast<Source>(s), false);
+    const auto held = held_;
+    for (const std::string& name : held) hold(name, false);
     const auto pointers = down_;
     for (const auto& [id, p] : pointers) release(id, p);
     fingers_.clear();
@@ -249,22 +258,20 @@ void DesktopInput::controllerRemoved(int32_t instance) {
     SDL_GameControllerClose(it->second);
     controllers_.erase(it);
     // What it held lets go, so nothing stays pressed.
-    for (Source s : {Pad, Stick, Trigger}) {
-        const auto held = holds_;
-        for (const auto& [name, sources] : held)
-            if (sources.contains(s)) hold(name, s, false);
-    }
+    const auto held = held_;
+    for (const std::string& name : held)
+        if (name.starts_with("pad ")) hold(name, false);
     ui().setAxis("Horizontal", 0.f);
     ui().setAxis("Vertical", 0.f);
 }
 
 void DesktopInput::controllerButton(const SDL_Event& e, bool down) {
-    hold(padKey(static_cast<SDL_GameControllerButton>(e.cbutton.button)), Pad, down);
+    hold(padName(static_cast<SDL_GameControllerButton>(e.cbutton.button)), down);
 }
 
-void DesktopInput::stickKeys(float value, const char* negative, const char* positive) {
-    hold(negative, Stick, value <= -kStickAsKey);
-    hold(positive, Stick, value >= kStickAsKey);
+void DesktopInput::stickInputs(float value, const char* negative, const char* positive) {
+    hold(negative, value <= -kStickAsKey);
+    hold(positive, value >= kStickAsKey);
 }
 
 void DesktopInput::controllerAxis(const SDL_Event& e) {
@@ -272,17 +279,23 @@ void DesktopInput::controllerAxis(const SDL_Event& e) {
     switch (e.caxis.axis) {
         case SDL_CONTROLLER_AXIS_LEFTX:
             ui().setAxis("Horizontal", v);
-            stickKeys(v, "left", "right");
+            stickInputs(v, "pad lstick left", "pad lstick right");
             break;
         case SDL_CONTROLLER_AXIS_LEFTY:
             ui().setAxis("Vertical", -v);  // SDL's stick counts down as positive
-            stickKeys(-v, "down", "up");
+            stickInputs(-v, "pad lstick down", "pad lstick up");
+            break;
+        case SDL_CONTROLLER_AXIS_RIGHTX:
+            stickInputs(v, "pad rstick left", "pad rstick right");
+            break;
+        case SDL_CONTROLLER_AXIS_RIGHTY:
+            stickInputs(-v, "pad rstick down", "pad rstick up");
             break;
         case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
-            hold("up", Trigger, v >= kStickAsKey);
+            hold("pad rt", v >= kStickAsKey);
             break;
         case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
-            hold("down", Trigger, v >= kStickAsKey);
+            hold("pad lt", v >= kStickAsKey);
             break;
         default:
             break;

@@ -23,15 +23,13 @@ class Window;
 //     bottom-left, y up; SDL counts from the top-left in window units);
 //   - keys by the names Input knows: SDL's key names in lower case ("up", "w", "space",
 //     "escape", "return", "left shift"), the keypad's Enter as "enter";
-//   - a game controller through SDL's game-controller layer: the left stick as the
-//     "Horizontal" and "Vertical" axes, and (past half way, so the on-screen pedals and
-//     steering buttons follow it) as the arrow keys; the D-pad as the arrow keys, A as
-//     "return", B and Start as "escape", X as "space", the right and left triggers as "up"
-//     and "down"; any other button as "gamepad NAME" (SDL's button name: "gamepad y").
-// A key held from several sources (the keyboard's and the D-pad's "up") is down until the last
-// lets go. The ad overlay sees every press first and keeps the pointers it takes; while it
-// covers the screen, keys do not reach the game and Escape closes what it shows, as a phone's
-// back button does. When the window loses the focus every held key and pointer is released.
+//   - a game controller through SDL's game-controller layer, each input by its own name
+//     (engine/ui/InputNames.h): the buttons ("pad a", "pad start", "pad dpup"), the triggers
+//     past half way ("pad rt"), and each stick past half way in a direction ("pad lstick left");
+//     the left stick also gives the "Horizontal" and "Vertical" axes.
+// The ad overlay sees every press first and keeps the pointers it takes; while it covers the
+// screen, keys do not reach the game and Escape (or B) closes what it shows, as a phone's back
+// button does. When the window loses the focus every held key and pointer is released.
 class DesktopInput {
 public:
     DesktopInput(Engine& engine, Window& window, AdOverlay* overlay);
@@ -47,9 +45,6 @@ public:
     static constexpr float kStickAsKey = 0.5f;
 
 private:
-    // Who holds a key: the keyboard, a controller's buttons or its stick.
-    enum Source : int { Keyboard = 0, Pad = 1, Stick = 2, Trigger = 3 };
-
     UiInput& ui();
     Vec2 fromWindow(float x, float y) const;  // SDL window units to UI pixels
     void mouseButton(const SDL_Event& e, bool down);
@@ -60,20 +55,20 @@ private:
     void controllerRemoved(int32_t instance);
     void controllerButton(const SDL_Event& e, bool down);
     void controllerAxis(const SDL_Event& e);
-    void stickKeys(float value, const char* negative, const char* positive);
+    void stickInputs(float value, const char* negative, const char* positive);
     void press(int id, Vec2 position, int button);
     void move(int id, Vec2 position);
     void release(int id, Vec2 position);
-    void hold(const std::string& name, Source source, bool down);
+    void hold(const std::string& name, bool down);
     void releaseAll();
 
     Engine& engine_;
     Window& window_;
     AdOverlay* overlay_;
-    int mouseButton_ = -1;                        // the button holding pointer 0, or -1
-    std::map<int64_t, int> fingers_;              // SDL finger id -> pointer id
-    std::map<int, Vec2> down_;                    // pointers down and where they are
-    std::map<std::string, std::set<int>> holds_;  // key name -> sources holding it
+    int mouseButton_ = -1;            // the button holding pointer 0, or -1
+    std::map<int64_t, int> fingers_;  // SDL finger id -> pointer id
+    std::map<int, Vec2> down_;        // pointers down and where they are
+    std::set<std::string> held_;      // keys and gamepad inputs held
     std::map<int32_t, _SDL_GameController*> controllers_;
     bool controllersStarted_ = false;
 };

@@ -6,8 +6,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/ClickSound.h"
+#include "engine/ui/FocusNavigator.h"
+#include "engine/ui/InputActions.h"
+#include "engine/ui/InputNames.h"
 #include "engine/ui/KeyBinding.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiRaycaster.h"
 #include "engine/ui/UiSpace.h"
 
@@ -16,9 +20,27 @@ namespace gw {
 namespace {
 
 std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
+    return input::lowered(s);
+}
+
+bool oneOf(const std::string& key, std::initializer_list<std::string_view> names) {
+    return std::find(names.begin(), names.end(), key) != names.end();
+}
+
+// The inputs the focus navigation takes while a panel is on top.
+std::optional<FocusNavigator::Direction> directionOf(const std::string& key) {
+    using D = FocusNavigator::Direction;
+    if (oneOf(key, {"up", "pad dpup", "pad lstick up"})) return D::Up;
+    if (oneOf(key, {"down", "pad dpdown", "pad lstick down"})) return D::Down;
+    if (oneOf(key, {"left", "pad dpleft", "pad lstick left"})) return D::Left;
+    if (oneOf(key, {"right", "pad dpright", "pad lstick right"})) return D::Right;
+    return std::nullopt;
+}
+bool isAccept(const std::string& key) {
+    return oneOf(key, {"return", "enter", "pad a"});
+}
+bool isBack(const std::string& key) {
+    return oneOf(key, {"escape", "pad b"});
 }
 
 // Components of the receiver taken before any runs, so handlers may change the object.
@@ -37,7 +59,14 @@ std::vector<Ref<Selectable>> selectables(const GameObject& receiver) {
 
 }  // namespace
 
-UiInput::UiInput(Engine& engine) : engine_(engine) {}
+UiInput::UiInput(Engine& engine)
+    : engine_(engine), navigator_(std::make_unique<FocusNavigator>(engine, *this)) {}
+
+UiInput::~UiInput() = default;
+
+InputActions& UiInput::actions() const {
+    return engine_.system<InputActions>();
+}
 
 void UiInput::pointerDown(int id, float x, float y, int button) {
     queue_.push_back({Fed::Kind::Down, id, {x, y}, button, {}, false});
@@ -77,6 +106,7 @@ void UiInput::input(Engine&) {
     const std::vector<Fed> batch = std::move(queue_);
     queue_.clear();
     for (const Fed& f : batch) apply(f);
+    if (!keysHeld_.empty() || sliding_) moveKeyedSliders();
 }
 
 void UiInput::apply(const Fed& f) {
@@ -115,9 +145,12 @@ void UiInput::applyDown(int id, Vec2 position, int button) {
         primaryWentDown_ = true;
     }
     if (primaryId_ == id) primaryPosition_ = position;
+    lastDevice_ = InputDevice::Pointer;
     GameObject* receiver = UiRaycaster::receiverAt(engine_, position);
     p.pressed = receiver;
-    if (receiver) deliverDown(*receiver, eventOf(id, p));
+    if (!receiver) return;
+    navigator_->focus(*receiver);
+    deliverDown(*receiver, eventOf(id, p));
 }
 
 void UiInput::applyMove(int id, Vec2 position) {
@@ -153,48 +186,83 @@ void UiInput::applyUp(int id) {
 void UiInput::applyKey(const std::string& name, bool down) {
     const bool held = keysHeld_.contains(name);
     if (down && !held) {
+        lastDevice_ = input::isPadName(name) ? InputDevice::Pad : InputDevice::Keyboard;
         keysHeld_.insert(name);
         keysDown_.insert(name);
-        pressBindings(name);
+        if (capture_) {
+            // Taken whole: the capture may open or close what the input would have pressed.
+            capturedKeys_.insert(name);
+            auto then = std::move(capture_);
+            capture_ = nullptr;
+            then(name);
+        } else if (navigate(name)) {
+            navigationKeys_.insert(name);
+        } else {
+            pressBindings(name);
+        }
     } else if (!down && held) {
         keysHeld_.erase(name);
         keysUp_.insert(name);
-        releaseBindings();
+        if (capturedKeys_.erase(name)) return;
+        if (navigationKeys_.erase(name))
+            releaseKeyPresses(name);
+        else
+            releaseBindings();
     }
 }
 
 bool UiInput::holdsAnyKeyOf(const KeyBinding& binding) const {
-    for (const std::string& k : binding.keys)
-        if (keyHeld(k)) return true;
-    return false;
+    InputActions& a = actions();
+    return std::any_of(keysHeld_.begin(), keysHeld_.end(), [&](const std::string& k) {
+        return !navigationKeys_.contains(k) && !capturedKeys_.contains(k) && binding.binds(k, a);
+    });
 }
 
-void UiInput::pressBindings(const std::string& key) {
-    auto pressed = [this](const KeyBinding* b) {
-        return std::any_of(bindingPresses_.begin(), bindingPresses_.end(),
-                           [b](const BindingPress& p) { return p.binding.object() == b; });
-    };
-    // Every control is chosen before any is pressed, so a press that changes the screen does
-    // not decide which of the others this key reaches.
-    std::vector<BindingPress> presses;
-    for (KeyBinding* b : engine_.findObjectsOfType<KeyBinding>()) {
-        if (!b->isActiveAndEnabled() || !b->binds(key) || pressed(b)) continue;
-        GameObject* receiver = UiRaycaster::receiverFor(&b->gameObject());
-        if (!receiver || !reaches(b->gameObject())) continue;
-        const Vec2 centre = screenCenterOf(b->gameObject());
-        presses.push_back({RefBase(b), receiver, {nextBindingPointer_--, centre, centre, 0}});
-    }
-    for (const BindingPress& p : presses) {
-        bindingPresses_.push_back(p);
-        if (p.receiver) deliverDown(*p.receiver, p.event);
-    }
+bool UiInput::actionHeld(std::string_view action) const {
+    InputActions& a = actions();
+    return std::any_of(keysHeld_.begin(), keysHeld_.end(), [&](const std::string& k) {
+        return !navigationKeys_.contains(k) && !capturedKeys_.contains(k) && a.binds(action, k);
+    });
 }
 
-void UiInput::releaseBindings() {
+// ---- focus navigation
+
+bool UiInput::navigate(const std::string& key) {
+    const std::optional<FocusNavigator::Direction> way = directionOf(key);
+    if (!way && !isAccept(key) && !isBack(key)) return false;
+    GameObject* focus = navigator_->focused();
+    if (!focus) return false;
+    if (way) {
+        navigator_->move(*way);
+    } else if (isAccept(key)) {
+        // A slider is moved by the arrows; a press on its middle would set it there.
+        if (!focus->getComponent<Slider>()) pressAt(*focus, key);
+    } else if (GameObject* cancel = navigator_->cancelControl()) {
+        pressAt(*cancel, key);
+    } else {
+        return false;  // a panel with no way back leaves Escape to the key bindings
+    }
+    return true;
+}
+
+void UiInput::pressAt(GameObject& control, const std::string& key) {
+    GameObject* receiver = UiRaycaster::receiverFor(&control);
+    if (!receiver) return;
+    const Vec2 centre = screenCenterOf(control);
+    const BindingPress p{{}, receiver, {nextBindingPointer_--, centre, centre, 0}, key};
+    bindingPresses_.push_back(p);
+    deliverDown(*receiver, p.event);
+}
+
+void UiInput::releaseKeyPresses(const std::string& key) {
+    releaseWhere([&key](const BindingPress& p) { return p.key == key; });
+}
+
+template <class Done>
+void UiInput::releaseWhere(Done done) {
     std::vector<BindingPress> released;
-    std::erase_if(bindingPresses_, [this, &released](const BindingPress& p) {
-        const auto* b = static_cast<const KeyBinding*>(p.binding.object());
-        if (b && holdsAnyKeyOf(*b)) return false;
+    std::erase_if(bindingPresses_, [&](const BindingPress& p) {
+        if (!done(p)) return false;
         released.push_back(p);
         return true;
     });
@@ -205,6 +273,78 @@ void UiInput::releaseBindings() {
         if (p.receiver && UiRaycaster::receiverAt(engine_, p.event.position) == p.receiver.get())
             deliverClick(*p.receiver, p.event);
     }
+}
+
+GameObject* UiInput::focused() const {
+    return navigator_->focused();
+}
+
+bool UiInput::focusShown() const {
+    return lastDevice_ != InputDevice::Pointer && focused() != nullptr;
+}
+
+void UiInput::captureNextInput(std::function<void(const std::string&)> then) {
+    capture_ = std::move(then);
+}
+
+// ---- key bindings
+
+void UiInput::moveKeyedSliders() {
+    InputActions& a = actions();
+    const float dt = static_cast<float>(engine_.time().unscaledDeltaTime);
+    sliding_ = false;
+    for (KeyBinding* b : engine_.findObjectsOfType<KeyBinding>()) {
+        Slider* s = b->gameObject().getComponent<Slider>();
+        if (!s || !b->isActiveAndEnabled()) continue;
+        if (!s->isInteractable()) {
+            b->stopSliding();
+            continue;
+        }
+        float way = 0.f;
+        for (const std::string& k : keysHeld_) {
+            if (navigationKeys_.contains(k) || capturedKeys_.contains(k)) continue;
+            if (b->binds(k, a)) way = 1.f;
+            if (b->lowers(k, a)) way = way > 0.f ? 0.f : -1.f;
+        }
+        if (way == 0.f || !reaches(b->gameObject())) {
+            b->stopSliding();
+            continue;
+        }
+        b->slide(way, dt);
+        sliding_ = true;
+    }
+}
+
+void UiInput::pressBindings(const std::string& key) {
+    auto pressed = [this](const KeyBinding* b) {
+        return std::any_of(bindingPresses_.begin(), bindingPresses_.end(),
+                           [b](const BindingPress& p) { return p.binding.object() == b; });
+    };
+    // Every control is chosen before any is pressed, so a press that changes the screen does
+    // not decide which of the others this key reaches.
+    std::vector<BindingPress> presses;
+    InputActions& a = actions();
+    for (KeyBinding* b : engine_.findObjectsOfType<KeyBinding>()) {
+        // A slider moves while its inputs are held (moveKeyedSliders).
+        if (!b->isActiveAndEnabled() || b->gameObject().getComponent<Slider>()) continue;
+        if (!b->binds(key, a) || pressed(b)) continue;
+        GameObject* receiver = UiRaycaster::receiverFor(&b->gameObject());
+        if (!receiver || !reaches(b->gameObject())) continue;
+        const Vec2 centre = screenCenterOf(b->gameObject());
+        presses.push_back({RefBase(b), receiver, {nextBindingPointer_--, centre, centre, 0}, {}});
+    }
+    for (const BindingPress& p : presses) {
+        bindingPresses_.push_back(p);
+        if (p.receiver) deliverDown(*p.receiver, p.event);
+    }
+}
+
+void UiInput::releaseBindings() {
+    releaseWhere([this](const BindingPress& p) {
+        if (!p.key.empty()) return false;  // held by the focus navigation's input
+        const auto* b = static_cast<const KeyBinding*>(p.binding.object());
+        return !b || !holdsAnyKeyOf(*b);
+    });
 }
 
 void UiInput::deliverDown(GameObject& receiver, const PointerEvent& e) {

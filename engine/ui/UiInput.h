@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -15,8 +17,13 @@
 namespace gw {
 
 class Engine;
+class FocusNavigator;
 class GameObject;
+class InputActions;
 class KeyBinding;
+
+// What the player used last: the hints on the controls follow it.
+enum class InputDevice { Keyboard, Pad, Pointer };
 
 // Pointers, keys and the screen size of one engine, and the UI events they cause.
 //
@@ -33,19 +40,26 @@ class KeyBinding;
 // The primary pointer stands for "mouse button 0" in game code: the pointer that went down
 // while no other was primary (the first finger of a touch); it stays primary until it comes up.
 //
-// A key that goes down also presses the controls whose KeyBinding lists it, each as a pointer
-// of its own on the control's centre (ids below 0, not counted among the pointers down), and
-// releases them when the last of their keys comes up.
+// Keys and gamepad inputs go by name (engine/ui/InputNames.h). One that goes down also presses
+// the controls whose KeyBinding it works, each as a pointer of its own on the control's centre
+// (ids below 0, not counted among the pointers down), and releases them when the last of their
+// inputs comes up; a slider it works moves while it is held.
+//
+// While a panel with a FocusScope is on top, the arrows, the D-pad and the left stick move the
+// focus between its controls, Enter and A press the focused one (held like a finger), Escape
+// and B press the panel's cancel control (engine/ui/FocusNavigator.h); those inputs then press
+// no key bindings.
 class UiInput final : public EngineSystem {
 public:
     explicit UiInput(Engine& engine);
+    ~UiInput() override;
 
     // ---- feeding (applied in the next input step)
     void pointerDown(int id, float x, float y, int button = 0);
     void pointerMove(int id, float x, float y);
     // Releases the pointer where it last was (send a move first to release elsewhere).
     void pointerUp(int id);
-    // Key names are case-insensitive ("space", "left", "a", ...).
+    // Key and gamepad input names are case-insensitive ("space", "left", "a", "pad rt", ...).
     void key(std::string_view name, bool down);
     // A value for an axis from a stick or a test; adds to what its keys give.
     void setAxis(std::string_view name, float value);
@@ -70,6 +84,24 @@ public:
     // "Horizontal": right or d minus left or a; "Vertical": up or w minus down or s; plus any
     // value set for it; clamped to -1..1.
     float axis(std::string_view name) const;
+    // An input of the action (engine/ui/InputActions.h) is held.
+    bool actionHeld(std::string_view action) const;
+    InputDevice lastDevice() const { return lastDevice_; }
+
+    // ---- focus navigation
+    // The control of the top panel that has the focus, or null.
+    GameObject* focused() const;
+    // The focus is to be drawn: a control has it and the player used keys or a gamepad last.
+    bool focusShown() const;
+    // The next input that goes down goes to `then` alone (the controls page waiting for the
+    // player's new key); nothing else sees it, nor its release.
+    void captureNextInput(std::function<void(const std::string&)> then);
+    void cancelCapture() { capture_ = nullptr; }
+    bool capturing() const { return capture_ != nullptr; }
+
+    // ---- hints: each control with a key binding shows its input
+    void setHints(bool on) { hints_ = on; }
+    bool hints() const { return hints_; }
 
     // ---- hit testing, for the automation driver and tools
     // The topmost raycast target at the point and the object that would receive a press there.
@@ -115,6 +147,14 @@ private:
     void pressBindings(const std::string& key);
     void releaseBindings();
     bool holdsAnyKeyOf(const KeyBinding& binding) const;
+    bool navigate(const std::string& key);
+    void pressAt(GameObject& control, const std::string& key);
+    void releaseKeyPresses(const std::string& key);
+    // Releases (and clicks, as a lifted finger would) the presses `done` picks.
+    template <class Done>
+    void releaseWhere(Done done);
+    void moveKeyedSliders();
+    InputActions& actions() const;
 
     Engine& engine_;
     Vec2 screenSize_{1280.f, 720.f};
@@ -129,14 +169,23 @@ private:
     std::set<std::string, std::less<>> keysDown_;
     std::set<std::string, std::less<>> keysUp_;
     std::map<std::string, float, std::less<>> axes_;
-    // Controls pressed through their key bindings, each by a pointer of its own.
+    // Controls pressed through their key bindings, each by a pointer of its own, and the
+    // focused or cancel control pressed by the input that holds it (`key`).
     struct BindingPress {
-        RefBase binding;  // the KeyBinding
+        RefBase binding;  // the KeyBinding, or none for a press of the focus navigation
         Ref<GameObject> receiver;
         PointerEvent event;
+        std::string key;
     };
     std::vector<BindingPress> bindingPresses_;
     int nextBindingPointer_ = -1;
+    InputDevice lastDevice_ = InputDevice::Keyboard;
+    std::unique_ptr<FocusNavigator> navigator_;
+    std::set<std::string, std::less<>> navigationKeys_;  // held, and taken by the navigation
+    std::set<std::string, std::less<>> capturedKeys_;    // held, and given to a capture
+    std::function<void(const std::string&)> capture_;
+    bool hints_ = true;
+    bool sliding_ = false;  // a key binding moved its slider in the last input step
 };
 
 }  // namespace gw

@@ -91,12 +91,16 @@ TEST(ScenarioParserTest, ReadsRelaunchMissingPrefsAndAdRequests) {
     EXPECT_TRUE(c[3].condition.valueIsString);
 }
 
-TEST(ScenarioParserTest, KeysAreNamedAsTheWindowNamesThem) {
+TEST(ScenarioParserTest, KeysAreNamedAsTheWindowNamesThemAndGamepadInputsByTheirOwnNames) {
     const ParsedScenario p = parseScenario(
         "key \"Left Shift\" down\nkey F12 up\nkey Space down\nkey w up\nkey 7 down\n"
-        "key Escape up\nkey Return down\nkey \"page up\" up\n");
+        "key Escape up\nkey Return down\nkey \"page up\" up\n"
+        "pad a down\npad RT up\npad dpleft down\npad \"lstick up\" down\n"
+        "expect focused /Canvas/panel/okBtn\n");
     EXPECT_EQ(p.error, "");
-    EXPECT_EQ(p.scenario.commands.size(), 8u);
+    ASSERT_EQ(p.scenario.commands.size(), 13u);
+    EXPECT_EQ(p.scenario.commands[11].kind, Command::Kind::Pad);
+    EXPECT_EQ(p.scenario.commands[12].condition.kind, Condition::Kind::Focused);
 }
 
 TEST(ScenarioParserTest, MalformedScriptsNameTheLineAndTheFault) {
@@ -136,6 +140,10 @@ TEST(ScenarioParserTest, MalformedScriptsNameTheLineAndTheFault) {
         {"slide /s nan", 1, "'nan' is not a slider value"},
         {"pointer down 10", 1, "'pointer down' takes X Y or at PATH"},
         {"key W sideways", 1, "key takes NAME down or NAME up"},
+        {"pad z down", 1, "'z' is not a gamepad button"},
+        {"pad a sideways", 1, "pad takes BUTTON down or BUTTON up"},
+        {"key \"pad a\" down", 1, "'pad a' is not a key's name"},
+        {"expect focused", 1, "'focused' takes one PATH"},
         {"pref set coins int many", 1, "'many' is not a whole number"},
         {"ads fill", 1, "'fill' is not KEY=VALUE"},
         {"place /Truck 1 2", 1, "'place' takes 4 to 5 arguments, not 3"},

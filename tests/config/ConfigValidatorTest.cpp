@@ -22,7 +22,7 @@ fs::path goodFolder(const std::string& name) {
     fs::remove_all(dir);
     fs::create_directories(dir / "config");
     fs::create_directories(dir / "scenes");
-    for (const char* config : {"ads.json", "build.json", "adnetwork.json"})
+    for (const char* config : {"ads.json", "build.json", "adnetwork.json", "controls.json"})
         fs::copy_file(shipped / "config" / config, dir / "config" / config);
     fs::copy_file(shipped / "scenes/menu.json", dir / "scenes/menu.json");
     for (const char* media : {"sprites", "sounds", "models", "textures", "prefabs/props"}) {
@@ -103,6 +103,17 @@ TEST(ConfigValidatorTest, EachBrokenValueIsRefusedAtItsFileLineAndField) {
          "analytics.durability", "wants one of sync, os, not the text 'disk'"},
         {"config/adnetwork.json", R"("SimMediationPartner:ready")", "7", "adapters",
          "a list holds texts only"},
+        // The player's actions: inputs of the right kind, one action of each name.
+        {"config/controls.json", R"("key": "h")", R"("key": "pad back")", "actions[16]",
+         "'pad back' is not a key"},
+        {"config/controls.json", R"("pad": "pad y")", R"("pad": "pad z")", "actions[13]",
+         "'pad z' is not a gamepad input"},
+        {"config/controls.json", R"("name": "orbitright")", R"("name": "orbitleft")", "actions[18]",
+         "a second action named 'orbitleft'"},
+        {"config/controls.json", R"("also": ["enter"])", R"("also": "enter")", "actions[14].also",
+         "expected a list of inputs"},
+        {"scenes/menu.json", R"({"keys": ["escape"]})", R"({"action": "fly"})", "KeyBinding.action",
+         "no action 'fly' in config/controls.json"},
         // The scene list, and a button that passes a link the build does not have.
         {"config/scenes.json", R"([{"index": 0, "name": "menu", "file": "scenes/menu.json"}])",
          "[]", "scenes", "the scene list is empty"},

@@ -37,7 +37,7 @@ def text(name, value, size, at, box, color=WHITE, ident=None, extra=(), anchors=
     return obj
 
 
-def button(name, label, at, box, target, component, method, argument=None, keys=None,
+def button(name, label, at, box, target, component, method, argument=None, action=None,
            ident=None, anchors=None, font=44):
     call = {"target": target, "component": component, "method": method}
     if argument is not None:
@@ -47,8 +47,8 @@ def button(name, label, at, box, target, component, method, argument=None, keys=
         placing = dict(anchorMin=anchors, anchorMax=anchors, **placing)
     components = [rect(**placing), frame("button", 36),
                   {"type": "Button"}, {"type": "PersistentCall", "fields": call}]
-    if keys:
-        components.append({"type": "KeyBinding", "fields": {"keys": keys}})
+    if action:
+        components.append({"type": "KeyBinding", "fields": {"action": action}})
     obj = {"name": name, "components": components, "children": [
         {"name": "label", "components": [
             rect(**FULL),
@@ -95,7 +95,7 @@ def hud():
          "children": [text("timerText", "00:00", 60, [0, 0], [300, 90], YELLOW,
                            ident="timerText")]},
         button("pauseBtn", "II", [-90, -70], [120, 110], "@manager", "puzzleUImanager",
-               "pauseBtnFunc", keys=["escape", "p"], anchors=[1, 1], font=56),
+               "pauseBtnFunc", action="pause", anchors=[1, 1], font=56),
     ]}
 
 
@@ -146,7 +146,7 @@ def finish_panel():
         button("restartBtn", "RESTART", [x, -260], [230, 110], "@finishpanel", "finishpanel",
                "restartBtn", font=36, anchors=right),
         button("nextBtn", "NEXT", [x + 250, -260], [230, 110], "@finishpanel", "finishpanel",
-               "nextBtn", keys=["return"], font=36, anchors=right),
+               "nextBtn", action="ok", font=36, anchors=right),
         extra,
     ], components=[{"type": "finishpanel", "id": "finishpanel"}])
 
@@ -163,7 +163,7 @@ def fail_panel():
         text("hint", "The time ran out before the picture was done.", 46, [0, 70], [1000, 90]),
         button("homeBtn", "HOME", [-220, -180], [320, 120], "@failpanel", "failpanel", "homeBtn"),
         button("restartBtn", "RESTART", [220, -180], [320, 120], "@failpanel", "failpanel",
-               "restartBtn", keys=["return"]),
+               "restartBtn", action="ok"),
     ], components=[{"type": "failpanel", "id": "failpanel"}])
 
 
@@ -173,15 +173,17 @@ def pause_panel():
         window([1500, 820]),
         text("title", "PAUSED", 80, [0, 320], [1400, 130], YELLOW),
         button("resumeBtn", "RESUME", [-330, 160], [500, 130], "@pausepanel", "pausepanel",
-               "resumeBtnFunc", keys=["escape", "p"], font=52),
+               "resumeBtnFunc", action="pause", font=52),
         button("restartBtn", "RESTART", [-330, 20], [500, 110], "@pausepanel", "pausepanel",
                "restartBtnFunc"),
         button("homeBtn", "HOME", [-330, -110], [500, 110], "@pausepanel", "pausepanel",
                "homeBtnfunc"),
         button("freeCoinsBtn", "FREE 500 COINS", [-330, -240], [500, 110], "@manager",
                "puzzleUImanager", "freeCoinsBtn", font=40),
-        text("keysText", "KEYS\nPause, resume: Esc P\nNext, restart: Enter", 34, [330, -40],
-             [600, 560], alignment="UpperLeft"),
+        # The keys as the player has set them (the controls page may change them).
+        text("keysText", "", 34, [330, -40], [600, 560], alignment="UpperLeft",
+             extra=[{"type": "BindingsText",
+                     "fields": {"format": "KEYS\nPause, resume: {pause}\nNext, restart: {ok}"}}]),
     ], components=[{"type": "pausepanel", "id": "pausepanel"}])
 
 
