@@ -82,7 +82,8 @@ bool ControlsConfig::read(const JsonDocument& doc, LoadErrors& errors) {
         std::string label;
         bool read = text(doc, entry, "name", a.name, errors, where) &&
                     text(doc, entry, "key", a.key, errors, where) &&
-                    text(doc, entry, "pad", a.pad, errors, where);
+                    text(doc, entry, "pad", a.pad, errors, where) &&
+                    text(doc, entry, "where", a.where, errors, where);
         if (const JsonValue* l = entry.find("label"); l && l->isString()) a.label = l->asString();
         if (const JsonValue* also = entry.find("also")) {
             const bool texts =

@@ -17,16 +17,23 @@ struct InputAction {
     // Inputs that always do it as well and are not changed on the controls page (the arrows
     // and the D-pad beside WASD, Enter and A for OK).
     std::vector<std::string> also;
+    // The mode it belongs to ("construction", "racing"), or "" for every mode: actions of
+    // different modes may share an input.
+    std::string where;
 
     // One of its inputs is this one (case aside).
     bool binds(std::string_view input) const;
     // Its key and pad input when set, then the fixed ones.
     std::vector<std::string> inputs() const;
+    // Both can be wanted at once: one is for every mode, or both are for the same.
+    bool meets(const InputAction& other) const {
+        return where.empty() || other.where.empty() || where == other.where;
+    }
 };
 
 // The actions of the build and their default inputs, config/controls.json:
 //   {"actions": [{"name": "drive", "label": "DRIVE", "key": "w", "pad": "pad rt",
-//                 "also": ["up", "pad dpup"]}, ...]}
+//                 "also": ["up", "pad dpup"]}, {"name": "task", ..., "where": "construction"}]}
 // Rules: names are unique words of letters and digits, every action has a label, `key` is a
 // keyboard key, `pad` a gamepad input (engine/ui/InputNames.h), `also` either.
 class ControlsConfig final : public Config {

@@ -122,16 +122,24 @@ std::vector<InputActions::Conflict> InputActions::conflicts() {
             if (std::find(names.begin(), names.end(), a.name) == names.end())
                 names.push_back(a.name);
         }
-    std::erase_if(out, [](const Conflict& c) { return c.actions.size() < 2; });
+    std::erase_if(out, [this](const Conflict& c) {
+        for (size_t i = 0; i < c.actions.size(); ++i)
+            for (size_t j = i + 1; j < c.actions.size(); ++j)
+                if (find(c.actions[i])->meets(*find(c.actions[j]))) return false;
+        return true;
+    });
     return out;
 }
 
 std::vector<std::string> InputActions::conflictsOf(std::string_view action) {
     std::vector<std::string> out;
+    const InputAction* self = find(action);
+    if (!self) return out;
     for (const Conflict& c : conflicts()) {
         if (std::find(c.actions.begin(), c.actions.end(), action) == c.actions.end()) continue;
         for (const std::string& other : c.actions)
-            if (other != action && std::find(out.begin(), out.end(), other) == out.end())
+            if (other != action && self->meets(*find(other)) &&
+                std::find(out.begin(), out.end(), other) == out.end())
                 out.push_back(other);
     }
     return out;

@@ -37,7 +37,8 @@ public:
     // Every action back to its defaults, saved.
     void resetToDefaults();
 
-    // An input that several actions share: pressing it does all of them.
+    // An input that several actions share, which may be wanted at once (of the same mode, or
+    // one of every mode): pressing it does all of them.
     struct Conflict {
         std::string input;
         std::vector<std::string> actions;  // their names, in the order of the list

@@ -18,9 +18,10 @@ namespace {
 
 // A small table of actions in place of the build's config.
 std::vector<InputAction> actionTable() {
-    return {{"drive", "DRIVE", "w", "pad rt", {"up", "pad dpup"}},
-            {"tool1less", "TOOL 1 -", "q", "pad lb", {}},
-            {"tool1more", "TOOL 1 +", "e", "pad rb", {}}};
+    return {{"drive", "DRIVE", "w", "pad rt", {"up", "pad dpup"}, ""},
+            {"tool1less", "TOOL 1 -", "q", "pad lb", {}, "construction"},
+            {"tool1more", "TOOL 1 +", "e", "pad rb", {}, "construction"},
+            {"respawn", "RESPAWN", "r", "pad y", {}, "racing"}};
 }
 
 // A pedal on "drive" and a tool's slider on tool1less / tool1more, over a fresh settings store.
@@ -124,6 +125,11 @@ TEST_F(InputActionsTest, ConflictsNameEveryActionSharingAnInput) {
     EXPECT_EQ(conflicts[0].actions, (std::vector<std::string>{"drive", "tool1more"}));
     EXPECT_EQ(actions().conflictsOf("drive"), (std::vector<std::string>{"tool1more"}));
     EXPECT_TRUE(actions().conflictsOf("tool1less").empty());
+    // Actions of different modes are never wanted at once: sharing a key is no conflict.
+    ASSERT_EQ(actions().bind("tool1less", InputActions::Slot::Key, "r"), "");
+    EXPECT_TRUE(actions().conflictsOf("respawn").empty());
+    ASSERT_EQ(actions().bind("drive", InputActions::Slot::Key, "r"), "");
+    EXPECT_EQ(actions().conflictsOf("respawn"), (std::vector<std::string>{"drive"}));
 }
 
 TEST_F(InputActionsTest, ASliderMovesWhileItsKeyIsHeldAndStopsWhenItComesUp) {
@@ -189,6 +195,30 @@ TEST_F(InputActionsTest, BindingsTextWritesTheInputsAndFollowsAChange) {
     EXPECT_EQ(legend->getComponent<Text>()->text, "Drive: W / Up\nTools: Z E");
     hold("pad x", 0.1);
     EXPECT_EQ(legend->getComponent<Text>()->text, "Drive: RT / D-pad Up\nTools: LB RB");
+}
+
+}  // namespace
+}  // namespace gw::test
+
+namespace gw::test {
+namespace {
+
+// The build's own defaults: every action reachable, none sharing an input with another it can
+// be wanted with.
+TEST(ShippedControls, EveryActionHasAKeyAndAGamepadInputAndNoneConflict) {
+    Prefs prefs = Prefs::inMemory();
+    PlayerPrefs::use(&prefs);
+    Engine engine;
+    InputActions& actions = engine.system<InputActions>();
+    EXPECT_GE(actions.actions().size(), 19u);
+    for (const InputAction& a : actions.actions()) {
+        EXPECT_FALSE(a.key.empty()) << a.name;
+        EXPECT_FALSE(a.pad.empty()) << a.name;
+    }
+    for (const InputActions::Conflict& c : actions.conflicts())
+        ADD_FAILURE() << c.input << " is shared by " << c.actions.front() << " and "
+                      << c.actions.back();
+    PlayerPrefs::use(nullptr);
 }
 
 }  // namespace

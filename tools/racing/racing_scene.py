@@ -44,7 +44,7 @@ def label(value, size):
                                                   "alignment": "MiddleCenter", "color": DARK}}]}
 
 
-def button(name, caption, at, box, method, keys=None, ident=None, anchors=None, font=44,
+def button(name, caption, at, box, method, keys=None, action=None, ident=None, anchors=None, font=44,
            target=GM, component="racinggamemanager", argument=None):
     placing = dict(anchoredPosition=at, sizeDelta=box)
     if anchors:
@@ -54,15 +54,16 @@ def button(name, caption, at, box, method, keys=None, ident=None, anchors=None, 
         call["argument"] = argument
     components = [rect(**placing), image(**BUTTON), {"type": "Button"},
                   {"type": "PersistentCall", "fields": call}]
-    if keys:
-        components.append({"type": "KeyBinding", "fields": {"keys": keys}})
+    if keys or action:
+        components.append({"type": "KeyBinding",
+                           "fields": {"action": action} if action else {"keys": keys}})
     o = {"name": name, "components": components, "children": [label(caption, font)]}
     if ident:
         o["id"] = ident
     return o
 
 
-def hold(name, caption, icon, at, box, method, down, keys, icon_size):
+def hold(name, caption, icon, at, box, method, down, action, icon_size):
     """A control held down: the argument `down` while pressed, 0 when let go."""
     calls = [{"type": "PersistentCall", "fields": {"when": when, "target": GM,
                                                   "component": "racinggamemanager",
@@ -72,7 +73,7 @@ def hold(name, caption, icon, at, box, method, down, keys, icon_size):
     return {"name": name, "components": [
         rect(anchorMin=anchors, anchorMax=anchors, anchoredPosition=at, sizeDelta=box),
         image(**BUTTON), {"type": "EventTrigger"}] + calls + [
-        {"type": "KeyBinding", "fields": {"keys": keys}}],
+        {"type": "KeyBinding", "fields": {"action": action}}],
         "children": [
             {"name": "icon", "components": [rect(anchoredPosition=[0, 22], sizeDelta=[icon_size] * 2),
                                             image(sprite=icon, color=ICON, raycastTarget=False)]},
@@ -135,26 +136,26 @@ def upper_panel():
     return {"name": "upperPanel", "components": [
         rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], sizeDelta=[0, 130]),
         image(color=[0.03, 0.05, 0.08, 0.6])], "children": [
-        button("pauseBtn", "II", [90, 0], [130, 100], "pauseBtnFunc", keys=["escape", "p"],
+        button("pauseBtn", "II", [90, 0], [130, 100], "pauseBtnFunc", action="pause",
                anchors=[0, 0.5], font=50),
         text("timerText", "00:00:0", 64, [0, 0], [420, 100], YELLOW, "timerText", [OUTLINE]),
         button("respawnBtn", "RESPAWN", [-150, 0], [250, 100], "respawnBtnFunc",
-               keys=["r", "gamepad y"], ident="respawnBtn", anchors=[1, 0.5], font=36),
+               action="respawn", ident="respawnBtn", anchors=[1, 0.5], font=36),
     ]}
 
 
 def controls():
     return {"name": "controls", "components": [rect(**FULL)], "children": [
         hold("leftBtn", "LEFT", "sprites/ui/icon_left.png", [170, 170], [220, 200],
-             "steerInputFunc", "-1", ["left", "a"], 110),
+             "steerInputFunc", "-1", "left", 110),
         hold("rightBtn", "RIGHT", "sprites/ui/icon_right.png", [420, 170], [220, 200],
-             "steerInputFunc", "1", ["right", "d"], 110),
+             "steerInputFunc", "1", "right", 110),
         hold("brakeBtn", "BRAKE", "sprites/ui/icon_brake.png", [-660, 140], [200, 180],
-             "breakInputFunc", "1", ["space"], 88),
+             "breakInputFunc", "1", "brake", 88),
         hold("reverseBtn", "REV", "sprites/ui/icon_reverse.png", [-420, 140], [200, 180],
-             "moveInputFunc", "-1", ["down", "s"], 88),
+             "moveInputFunc", "-1", "reverse", 88),
         hold("forwardBtn", "GO", "sprites/ui/icon_go.png", [-170, 180], [220, 280],
-             "moveInputFunc", "1", ["up", "w"], 130),
+             "moveInputFunc", "1", "drive", 130),
     ]}
 
 
@@ -181,7 +182,7 @@ def finish_panels():
                ident="twoXCoinBtn"),
         button("homeBtn", "HOME", [-330, -275], [280, 110], "homeBtnFUnc", font=38),
         button("restartBtn", "RESTART", [0, -275], [280, 110], "restartBtnFUnc", font=38),
-        button("nextBtn", "NEXT", [330, -275], [280, 110], "nextBtnFunc", keys=["return"],
+        button("nextBtn", "NEXT", [330, -275], [280, 110], "nextBtnFunc", action="ok",
                font=38),
         extra])
     return [win, finish]
@@ -197,22 +198,24 @@ def fail_panels():
              [0, 60], [1100, 90]),
         button("homeBtn", "HOME", [-220, -170], [360, 120], "homeBtnFUnc"),
         button("restartBtn", "TRY AGAIN", [220, -170], [360, 120], "failureRestartBtnFunc",
-               keys=["return"]),
+               action="ok"),
     ])
     return [fail, failed]
 
 
-KEYS = ("KEYS\nDrive: W / Up\nReverse: S / Down\nSteer: A D / Left Right\nBrake: Space\n"
-        "Respawn: R\nPause, resume: Esc P\nNext, try again: Enter")
+# The keys as the player has set them (the controls page may change them).
+KEYS = ("KEYS\nDrive: {drive}\nReverse: {reverse}\nSteer: {left}, {right}\nBrake: {brake}\n"
+        "Respawn: {respawn}\nPause, resume: {pause}\nNext, try again: {ok}")
 
 
 def pause_panel():
     return panel("pausePanel", "pausePanel", [0, 0, 0, 0.6], [
         window([1500, 820]),
         text("title", "PAUSED", 80, [0, 320], [1400, 130], YELLOW),
-        text("keysText", KEYS, 34, [330, -40], [600, 560], align="UpperLeft"),
+        text("keysText", "", 34, [330, -40], [600, 560], align="UpperLeft",
+             extra=[{"type": "BindingsText", "fields": {"format": KEYS}}]),
         button("resumeBtn", "RESUME", [-330, 160], [500, 130], "resumeBtnFunc",
-               keys=["escape", "p"], font=52),
+               action="pause", font=52),
         button("restartBtn", "RESTART", [-330, 20], [500, 110], "pauseRestartBtnFunc"),
         button("homeBtn", "HOME", [-330, -110], [500, 110], "pauseHomeBtnfunc"),
         button("freeCoinsBtn", "FREE 500 COINS", [-330, -240], [500, 110], "freeCoinsBtn",
