@@ -71,6 +71,13 @@ std::array<LevelNeeds, gamemanager::kLevelCount> makeTable() {
              .steps = {{.type = "levelelevenstart", .fields = {"controls"}},
                        {.type = "texttrigger"},
                        {.type = "destroycarstone", .fields = {"trigger"}, .finishes = true}}};
+    // The grip crane loads the pillar in its yard, then brings it to the river for the bridge.
+    t[20] = {.managerFields = {"bridge", "road", "roadPatch", "bridgeDirection", "pillarDirection",
+                               "gripPilars", "fadePanel"},
+             .steps = {{.type = "pillar", .fields = {"Vposition", "pilar", "parking"}},
+                       {.type = "bridgetrigger",
+                        .fields = {"bridgePillars", "bridgefence", "bridgeRoad"},
+                        .finishes = true}}};
     // The loader hands over to the level's grip crane, whose lift lays the wreck on the truck.
     t[11] = {.managerFields = {"fadePanel", "cam", "autoBtn", "CompletionSlider",
                                "leveltwlvDestroycarmodel"},
@@ -136,7 +143,7 @@ std::array<LevelNeeds, gamemanager::kLevelCount> makeTable() {
 
 // Every index here is a placeholder site today; the level helpers take theirs out as they
 // build them.
-constexpr std::array kBare{18, 19, 20};
+constexpr std::array kBare{18, 19};
 
 }  // namespace
 
