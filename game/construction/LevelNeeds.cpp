@@ -138,12 +138,26 @@ std::array<LevelNeeds, gamemanager::kLevelCount> makeTable() {
                        {.type = "loadertrigger", .fields = {"parking", "newPosition", "newroad"}},
                        {.type = "rollersandtrig", .fields = {"dust"}, .finishes = true,
                         .under = "roller"}}};
+    // The sand thrower is filled at the asphalt plant, lined up at the new road's start with
+    // its steering locked, and its spreader lays asphalt on the 64 patches of the road bed.
+    t[18] = {.managerFields = {"factory", "sandthrowerMoveControls", "sandtruckTurnControls",
+                               "fadePanel", "simpleCamera", "CompletionSlider",
+                               "sandtrowersandPrcntImg", "sandPrcntText"},
+             .steps = {{.type = "asphaltfilltrigger",
+                        .fields = {"asphaltParticles", "sandDirection", "spotDirection", "parking",
+                                   "newposition"}},
+                       {.type = "asphalttrigger",
+                        .fields = {"asphaltCamera", "parking", "newposition", "newroad"}},
+                       {.type = "mudtrigger",
+                        .fields = {"asphaltParticles"},
+                        .finishes = true,
+                        .under = "cars"}}};
     return t;
 }
 
 // Every index here is a placeholder site today; the level helpers take theirs out as they
 // build them.
-constexpr std::array kBare{18, 19};
+constexpr std::array kBare{19};
 
 }  // namespace
 

@@ -31,7 +31,8 @@ foreach(expected
     "gamemanager.levels[2]: /Levels/Level02/ParkingTrigger truckparkingtrigger.truckSnow is empty; level index 2 needs it"
     "gamemanager.cuttermoveControls: is empty; level index 3 needs it"
     "gamemanager.cars[16]: level index 16 is finished by a mudtrigger, and /Machines/SandThrower holds none"
-    " files checked, 4 faults")
+    "gamemanager.cars[18]: level index 18 is finished by a mudtrigger, and /Machines/SandThrower holds none"
+    " files checked, 5 faults")
   string(FIND "${out}" "${expected}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "--validate did not report '${expected}':\n${out}${err}")
