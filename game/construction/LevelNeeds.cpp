@@ -152,12 +152,20 @@ std::array<LevelNeeds, gamemanager::kLevelCount> makeTable() {
                         .fields = {"asphaltParticles"},
                         .finishes = true,
                         .under = "cars"}}};
+    // The paver, steering locked and camera riding behind, lays the 64 loads; the last one
+    // opens the street in the end cutscene, which finishes the level.
+    t[19] = {.managerFields = {"PanverleftRightControls", "fadePanel", "leveltwentygameplay",
+                               "leveltwentycutScene", "CompletionSlider", "panverText",
+                               "panverTextimg"},
+             .steps = {{.type = "twentystart", .fields = {"twntycamera"}},
+                       {.type = "roadasphalttrig", .fields = {"roadasphaltparticles"},
+                        .under = "cars"},
+                       {.type = "aftercutscene", .finishes = true}}};
     return t;
 }
 
-// Every index here is a placeholder site today; the level helpers take theirs out as they
-// build them.
-constexpr std::array kBare{19};
+// Placeholder sites that the rules skip: none, every level is built.
+constexpr std::array<int, 0> kBare{};
 
 }  // namespace
 
