@@ -125,7 +125,14 @@ def build():
         box([0.5, 1.6, 36], [0, 0.8, 0], "#a9a59c", texture="textures/ground/concrete.png",
             textureScale=[0.5, 9]),
         comp("BoxCollider", center=[0, 0.8, 0], size=[0.5, 1.6, 36])]))
-    level.add(guard_rail(-12, GAP_Z[0]), guard_rail(GAP_Z[1], 130))
+    level.add(guard_rail(-27, GAP_Z[0]), guard_rail(GAP_Z[1], 134))
+    level.note("Across the shelf behind the start and past the road's far end, from the hill "
+               "to the valley rail.")
+    for z in (-27, 134):
+        rail = guard_rail(-7, 5.3, 0)
+        rail["name"] = "EndRail"
+        rail["transform"] = {"position": [-0.85, 0, z], "rotation": [0, 90, 0]}
+        level.add(rail)
 
     level.note("Where the digger starts; the slope camera that watches it at the stones.")
     level.add(start_marker())

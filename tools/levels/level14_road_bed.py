@@ -68,9 +68,9 @@ def build():
 
     level.note("Where the truck starts, on the old road; the works camera that watches it tip.")
     level.add(start_marker())
-    cam_at = along(tip, y2, 4, 9)
-    level.add(camera("FixedCamera", "fixedCamera", [cam_at[0], 5.5, cam_at[2]],
-                     along(tip, y2, 10) [:1] + [0.5] + along(tip, y2, 10)[2:]))
+    cam_at, aim = along(tip, y2, -3, 12), along(tip, y2, 6)
+    level.add(camera("FixedCamera", "fixedCamera", [cam_at[0], 7, cam_at[2]],
+                     [aim[0], 0.5, aim[2]]))
 
     level.note("The tipping spot past the end of the gravel: caught, turned, backed up.")
     level.add(obj("TipSpot", id="tipSpot", pos=spot, rot=y2, components=[
@@ -132,12 +132,12 @@ def build():
         level.add(prop("nature/TreeBroadleaf",
                        [side * rng.uniform(20, 34) - 6, 0, -10 + 7 * i], rng.uniform(0, 360)))
     for i in range(10):
-        level.add(prop("nature/Bush", [rng.uniform(8, 18) * (-1 if i % 2 else 1), 0,
+        level.add(prop("nature/Bush", [rng.uniform(12, 20) * (-1 if i % 2 else 1) - 5, 0,
                                        rng.uniform(-10, 100)], rng.uniform(0, 360)))
 
-    level.note("Edges: banks on both sides, hills at the far end and behind the start.")
+    level.note("Edges: hills on both sides, at the far end and behind the start.")
     for z in (-20, 20, 60, 100):
-        level.add(terrain("Embankment", [-44, 0, z], -90), terrain("Embankment", [38, 0, z], 90))
+        level.add(terrain("HillEdge", [-44, 0, z], -90), terrain("HillEdge", [38, 0, z], 90))
     for x in (-40, 0, 40):
         level.add(terrain("HillEdge", [x - 6, 0, 118], 0),
                   terrain("HillEdge", [x, 0, -34], 180))
