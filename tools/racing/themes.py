@@ -47,8 +47,9 @@ THEMES = {
                 "ambient": "#6e5e55"},
         "sky": {"skyColor": "#4f8fd8", "horizonColor": "#f0d8b8", "fogColor": "#ecd3b3",
                 "fogStart": 250, "fogEnd": 800},
-        "scatter": [(p("nature", "RockLarge"), 90, 3, 70), (p("nature", "RockCluster"), 90, 2, 60),
-                    (p("nature", "RockSmall"), 80, 1, 40), (p("nature", "Bush"), 40, 2, 50)],
+        "scatter": [(p("nature", "RockLarge"), 120, 2, 50), (p("nature", "RockCluster"), 120, 1, 40),
+                    (p("nature", "RockSmall"), 120, 1, 25), (p("nature", "Bush"), 60, 1, 30),
+                    (p("nature", "RockLarge"), 40, 40, 100)],
         "rows": [(p("traffic", "RoadPost"), 30, 0.6, 0)],
     },
     "site": {
