@@ -1,14 +1,18 @@
 // Frame times of the game's own scenes in a window: the scene loaded from the build list (a
 // construction level chosen as the menu would), run headless past its intro, then drawn
 // through the real desktop loop (engine frame, scene, UI, swap; no vsync, no frame cap). Prints
-// the median and 99th percentile frame time.
+// the median and 99th percentile frame time, and the processor time a frame (every thread, and
+// the main thread alone).
 //
 //   gw_bench_scene_render SCENE_NAME [LEVEL] [WIDTH HEIGHT] [FRAMES]
 //
-// Needs a display; on a machine without one, Mesa's software renderer under Xvfb:
-//   xvfb-run -a -s "-screen 0 1920x1080x24" env LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=8
+// GW_BENCH_RENDER_SCALE=S draws the 3D views at S of the window's resolution;
+// GW_BENCH_SCREENSHOT=FILE saves the last frame, to compare the look of two builds.
+// Needs a display; on a machine without one, Mesa's software renderer under a server of its own:
+//   tests/render/xvfb.sh 1920x1080x24 env LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=8
 //     ./gw_bench_scene_render construction 3 1920 1080
 #include <sys/resource.h>
+#include <time.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +21,7 @@
 #include "engine/assets/BuildList.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/graphics/ImageFile.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/DesktopLoop.h"
 #include "engine/render/DesktopShell.h"
@@ -45,6 +50,14 @@ double cpuSeconds() {
     getrusage(RUSAGE_SELF, &u);
     auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
     return s(u.ru_utime) + s(u.ru_stime);
+}
+
+// Processor time of the calling thread alone: the engine, the renderer's own work and the
+// driver's vertex stage and binning, without the raster threads.
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 }  // namespace
@@ -77,6 +90,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "gw_bench_scene_render: %s\n", error.c_str());
         return 1;
     }
+    // The renderer's render scale, as a graphics setting would set it (1 unless asked).
+    if (const char* scale = std::getenv("GW_BENCH_RENDER_SCALE"); scale && *scale)
+        renderer->renderScale = std::strtof(scale, nullptr);
     gw::Engine engine;
     gw::setUpServices(engine, {});
     engine.setBuildList(gw::loadBuildList(error));
@@ -103,18 +119,34 @@ int main(int argc, char** argv) {
     loop.maxFrames = frames;
     gw::DesktopLoop timed(engine, *window, *renderer);
     shell->attach(timed);
-    const double cpu0 = cpuSeconds();
+    // How often the shadow map had to be drawn again (the sun's view or a caster moved).
+    int shadowMaps = 0;
+    timed.afterRender = [paint = timed.afterRender, &renderer, &shadowMaps](gw::Engine& e) {
+        shadowMaps += renderer->stats().shadowMapsDrawn;
+        if (paint) paint(e);
+    };
+    const double cpu0 = cpuSeconds(), main0 = threadCpuSeconds();
     timed.run(loop);
     const double cpuPerFrame = (cpuSeconds() - cpu0) / static_cast<double>(frames);
+    const double mainPerFrame = (threadCpuSeconds() - main0) / static_cast<double>(frames);
 
+    // The last frame as drawn, for comparing the look of one build with another's.
+    if (const char* shot = std::getenv("GW_BENCH_SCREENSHOT"); shot && *shot) {
+        renderer->render(engine, window->drawableWidth(), window->drawableHeight());
+        shell->paint();
+        if (!gw::savePng(shot, renderer->capture(), error))
+            std::fprintf(stderr, "gw_bench_scene_render: %s\n", error.c_str());
+    }
     const gw::FrameStats& t = timed.frameTimes();
     std::printf(
         "scene render: %s level %d at %dx%d: %zu frames: median %.2f ms, 99th percentile "
-        "%.2f ms; processor time %.2f ms a frame (%d draws, %d shadow casters, %zu triangles, "
-        "on %s)\n",
+        "%.2f ms; processor time %.2f ms a frame, %.2f ms of it on the main thread (render scale "
+        "%.2f, %d draws, %d shadow casters, %zu triangles, "
+        "shadow map drawn in %d frames, on %s)\n",
         name.c_str(), level, window->drawableWidth(), window->drawableHeight(), t.count(),
-        t.median() * 1e3, t.percentile(0.99) * 1e3, cpuPerFrame * 1e3, renderer->stats().drawCalls,
-        renderer->stats().shadowCasters, renderer->stats().triangles,
+        t.median() * 1e3, t.percentile(0.99) * 1e3, cpuPerFrame * 1e3, mainPerFrame * 1e3,
+        renderer->renderScale, renderer->stats().drawCalls, renderer->stats().shadowCasters,
+        renderer->stats().triangles, shadowMaps,
         reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     gw::PlayerPrefs::use(nullptr);
     return 0;

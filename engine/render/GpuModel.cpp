@@ -5,8 +5,10 @@
 namespace gw {
 
 GpuModel::GpuModel(std::shared_ptr<const ModelData> data) : data_(std::move(data)) {
-    for (const Bitmap& image : data_->images)
+    for (const Bitmap& image : data_->images) {
         textures_.push_back(image.empty() ? 0 : uploadTexture(image, true));
+        cutOutTextures_.push_back(hasCutOutTexels(image));
+    }
     for (const ModelMesh& mesh : data_->meshes) {
         std::vector<Part>& parts = meshes_.emplace_back();
         for (const ModelPrimitive& p : mesh.primitives) {
@@ -14,8 +16,10 @@ GpuModel::GpuModel(std::shared_ptr<const ModelData> data) : data_(std::move(data
             part.mesh = std::make_unique<GpuMesh>(p.mesh);
             if (p.material >= 0) {
                 part.material = &data_->materials[static_cast<size_t>(p.material)];
-                if (part.material->texture >= 0)
-                    part.texture = textures_[static_cast<size_t>(part.material->texture)];
+                if (const int t = part.material->texture; t >= 0) {
+                    part.texture = textures_[static_cast<size_t>(t)];
+                    part.cutsOut = cutOutTextures_[static_cast<size_t>(t)];
+                }
             }
             parts.push_back(std::move(part));
         }

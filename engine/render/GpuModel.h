@@ -18,6 +18,7 @@ public:
         std::unique_ptr<GpuMesh> mesh;
         const ModelMaterial* material = nullptr;  // null: plain white, fully rough
         GLuint texture = 0;
+        bool cutsOut = false;  // the texture has texels to discard (hasCutOutTexels)
     };
 
     explicit GpuModel(std::shared_ptr<const ModelData> data);
@@ -32,6 +33,7 @@ private:
     std::shared_ptr<const ModelData> data_;  // keeps the materials the parts point to
     std::vector<std::vector<Part>> meshes_;
     std::vector<GLuint> textures_;
+    std::vector<bool> cutOutTextures_;
     std::unordered_map<std::string, int> nodeMeshes_;
 };
 

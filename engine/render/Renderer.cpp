@@ -1,7 +1,6 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <functional>
 #include <glm/gtc/matrix_inverse.hpp>
@@ -19,6 +18,7 @@
 #include "engine/graphics/Terrain.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Gl.h"
+#include "engine/render/LitPrograms.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/ShadowMap.h"
@@ -28,7 +28,6 @@ namespace gw {
 namespace {
 
 constexpr int kShadowMapSize = 1024;
-constexpr int kShadowUnit = 1;  // texture unit of the shadow map; unit 0 holds surface textures
 
 Vec3 rgb(const Color& c) {
     return {c.r, c.g, c.b};
@@ -80,23 +79,12 @@ const T* firstActive(Engine& engine) {
     return nullptr;
 }
 
-// The source with "#define NAME" after its #version line.
-std::string withDefine(const char* source, const char* name) {
-    std::string s = source;
-    s.insert(s.find('\n') + 1, std::string("#define ") + name + "\n");
-    return s;
-}
-
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::create(std::string& error) {
     std::unique_ptr<Renderer> r(new Renderer());
-    r->lit_ = ShaderProgram::build("lit", shaders::kLitVertex, shaders::kLitFragment, error);
-    const std::string cutOut = withDefine(shaders::kLitFragment, "CUT_OUT");
+    r->lit_ = LitPrograms::create(error);
     if (r->lit_)
-        r->litCutOut_ =
-            ShaderProgram::build("lit cut-out", shaders::kLitVertex, cutOut.c_str(), error);
-    if (r->litCutOut_)
         r->depth_ =
             ShaderProgram::build("depth", shaders::kDepthVertex, shaders::kDepthFragment, error);
     if (r->depth_)
@@ -108,11 +96,6 @@ std::unique_ptr<Renderer> Renderer::create(std::string& error) {
         return nullptr;
     }
     glGenVertexArrays(1, &r->emptyVertexArray_);
-    for (ShaderProgram* lit : {r->lit_.get(), r->litCutOut_.get()}) {
-        lit->use();
-        lit->set("uTexture", 0);
-        lit->set("uShadowMap", kShadowUnit);
-    }
     return r;
 }
 
@@ -172,6 +155,7 @@ void Renderer::addModelNode(const MeshRenderer& r) {
             item.emissive = m->emissive;
         }
         item.texture = part.texture;
+        item.cutOut = part.cutsOut;
         item.castShadows = r.castShadows;
         item.receiveShadows = r.receiveShadows;
         items_.push_back(item);
@@ -194,7 +178,9 @@ void Renderer::addMeshRenderer(const MeshRenderer& r) {
     item.model = worldMatrix(r.transform()) * glm::translate(Mat4(1.f), r.offset) *
                  glm::scale(Mat4(1.f), scale);
     item.color = r.color;
-    item.texture = textures_.get(r.texture.path, r.gameObject());
+    const TextureCache::Texture texture = textures_.texture(r.texture.path, r.gameObject());
+    item.texture = texture.id;
+    item.cutOut = texture.cutsOut;
     item.uvScale = r.textureScale;
     item.castShadows = r.castShadows;
     item.receiveShadows = r.receiveShadows;
@@ -249,7 +235,9 @@ void Renderer::addTerrain(const Terrain& t) {
     item.mesh = cachedMesh(terrains_, t, terrainHash(t), [&t] { return makeTerrainMesh(t); });
     item.model = worldMatrix(t.transform());
     item.color = t.color;
-    item.texture = textures_.get(t.texture.path, t.gameObject());
+    const TextureCache::Texture texture = textures_.texture(t.texture.path, t.gameObject());
+    item.texture = texture.id;
+    item.cutOut = texture.cutsOut;
     item.uvScale = t.textureScale;
     item.castShadows = t.castShadows;
     items_.push_back(item);
@@ -296,15 +284,18 @@ Renderer::Lighting Renderer::lighting(Engine& engine, const RenderView& view) co
     if (!l.shadows) return l;
 
     // A square around the part of the view within the shadow distance, moved in whole texels
-    // so that shadow edges do not crawl as the camera moves.
+    // (its depth range too) so that shadow edges do not crawl as the camera moves, and the map
+    // can be kept while the camera only trembles.
     const float radius = sun.shadowDistance * 0.5f;
     const Vec3 centre = view.position + view.forward * radius;
     const Vec3 up = std::abs(along.y) > 0.99f ? Vec3(0.f, 0.f, 1.f) : Vec3(0.f, 1.f, 0.f);
     const Mat4 lightView = glm::lookAt(Vec3(0.f), along, up);
     Vec3 c = Vec3(lightView * Vec4(centre, 1.f));
     const float texel = 2.f * radius / static_cast<float>(kShadowMapSize);
+    l.texel = texel;
     c.x = std::floor(c.x / texel) * texel;
     c.y = std::floor(c.y / texel) * texel;
+    c.z = std::floor(c.z / texel) * texel;
     // Casters up to two radii towards the light still cast into the square.
     const Mat4 projection = glm::ortho(c.x - radius, c.x + radius, c.y - radius, c.y + radius,
                                        -c.z - 3.f * radius, -c.z + radius);
@@ -312,28 +303,44 @@ Renderer::Lighting Renderer::lighting(Engine& engine, const RenderView& view) co
     return l;
 }
 
-// The casters inside the sun's box, and whether the map already holds exactly them: the same
-// sun matrix, the same meshes at the same poses as when it was last drawn.
+namespace {
+
+// How far any point of `mesh` can have moved between two poses: the change of the origin,
+// plus the change of the axes over the farthest a point of the mesh lies from its origin.
+float displacement(const Mat4& from, const Mat4& to, const GpuMesh& mesh) {
+    float axes = 0.f;
+    for (int c = 0; c < 3; ++c) {
+        const Vec3 d = Vec3(to[c] - from[c]);
+        axes += glm::dot(d, d);
+    }
+    const float reach = glm::length(mesh.boundsCentre()) + mesh.boundsRadius();
+    return glm::length(Vec3(to[3] - from[3])) + std::sqrt(axes) * reach;
+}
+
+}  // namespace
+
+// The casters inside the sun's box, and whether the map already holds them: the same sun
+// matrix, the same meshes, none of them moved by more than a quarter of a shadow texel since it
+// was drawn (the trembling of a machine at rest; the depth bias covers far more).
 bool Renderer::gatherCasters(const Lighting& light) {
     casters_.clear();
     const Frustum sunBox(light.viewProjection);
     for (const DrawItem& item : items_)
         if (item.castShadows && item.color.a >= 1.f && sunBox.mayContain(item.centre, item.radius))
             casters_.push_back(&item);
-    std::vector<uint64_t> key;
-    key.reserve(1 + 17 * (casters_.size() + 1));
-    const auto add = [&key](const Mat4& m) {
-        for (int c = 0; c < 4; ++c)
-            for (int r = 0; r < 4; ++r) key.push_back(std::bit_cast<uint32_t>(m[c][r]));
-    };
-    add(light.viewProjection);
-    for (const DrawItem* item : casters_) {
-        key.push_back(item->mesh->serial());
-        add(item->model);
+    const float tolerance = 0.25f * light.texel;
+    bool same = light.viewProjection == shadowSun_ && casters_.size() == shadowPoses_.size();
+    for (size_t i = 0; same && i < casters_.size(); ++i) {
+        const DrawItem& item = *casters_[i];
+        same = item.mesh->serial() == shadowPoses_[i].mesh &&
+               displacement(shadowPoses_[i].model, item.model, *item.mesh) <= tolerance;
     }
-    const bool same = key == shadowKey_;
-    shadowKey_ = std::move(key);
-    return same;
+    if (same) return true;
+    shadowSun_ = light.viewProjection;
+    shadowPoses_.clear();
+    for (const DrawItem* item : casters_)
+        shadowPoses_.push_back({item->mesh->serial(), item->model});
+    return false;
 }
 
 void Renderer::drawShadows(const Lighting& light) {
@@ -392,46 +399,71 @@ void Renderer::sortVisible(const Mat4& viewProjection) {
         }
         (item.color.a >= 1.f ? opaque_ : blended_).push_back(&item);
     }
-    // Surfaces that cannot cut out first, so that one program change serves the frame.
+    // Surfaces that cannot cut out first: they write depth before shading, so the cut-out
+    // ones after them are rejected where they are hidden.
     std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem* a, const DrawItem* b) {
-        if (a->cutsOut() != b->cutsOut()) return b->cutsOut();
+        if (a->cutOut != b->cutOut) return b->cutOut;
         return a->distance < b->distance;
     });
     std::sort(blended_.begin(), blended_.end(),
               [](const DrawItem* a, const DrawItem* b) { return a->distance > b->distance; });
 }
 
-void Renderer::useLitPrograms(Engine& engine, const RenderView& view, const Mat4& viewProjection,
-                              const Lighting& light) {
-    const RenderSettings* settings = firstActive<RenderSettings>(engine);
-    for (ShaderProgram* lit : {litCutOut_.get(), lit_.get()}) {
-        lit->use();
-        lit->set("uViewProjection", viewProjection);
-        lit->set("uLightViewProjection", light.viewProjection);
-        lit->set("uToLight", light.toLight);
-        lit->set("uLightColor", light.color);
-        lit->set("uAmbient", light.ambient);
-        lit->set("uShadowStrength", light.shadowStrength);
-        lit->set("uShadowTexel", 1.f / static_cast<float>(shadowMap_->size()));
-        lit->set("uCameraPosition", view.position);
-        lit->set("uFog", settings && settings->fog ? 1 : 0);
-        if (settings) {
-            lit->set("uFogColor", rgb(settings->fogColor));
-            lit->set("uFogStart", settings->fogStart);
-            lit->set("uFogEnd", settings->fogEnd);
-        }
-        lit->set("uUnlit", 0);
+void Renderer::beginLitView(Engine& engine, const RenderView& view, const Mat4& viewProjection,
+                            const Lighting& light) {
+    ++viewSerial_;
+    view_ = {};
+    view_.viewProjection = viewProjection;
+    view_.eye = view.position;
+    view_.light = light;
+    if (const RenderSettings* settings = firstActive<RenderSettings>(engine); settings) {
+        view_.fog = settings->fog;
+        view_.fogColor = settings->fogColor;
+        view_.fogStart = settings->fogStart;
+        view_.fogEnd = settings->fogEnd;
     }
-    shadowMap_->bindTexture(kShadowUnit);
+    shadowMap_->bindTexture(LitPrograms::kShadowUnit);
     glActiveTexture(GL_TEXTURE0);
 }
 
-void Renderer::drawItems(const std::vector<const DrawItem*>& items, const Lighting& light) {
-    ShaderProgram* in = nullptr;
+ShaderProgram* Renderer::litProgram(unsigned features) {
+    ShaderProgram* lit = lit_->get(features);
+    if (!lit) return nullptr;
+    lit->use();
+    if (!lit_->firstUseIn(features, viewSerial_)) return lit;
+    const Lighting& light = view_.light;
+    lit->set("uViewProjection", view_.viewProjection);
+    lit->set("uLightViewProjection", light.viewProjection);
+    lit->set("uToLight", light.toLight);
+    lit->set("uLightColor", light.color);
+    lit->set("uAmbient", light.ambient);
+    lit->set("uShadowStrength", light.shadowStrength);
+    lit->set("uCameraPosition", view_.eye);
+    lit->set("uFogColor", rgb(view_.fogColor));
+    lit->set("uFogStart", view_.fogStart);
+    lit->set("uFogEnd", view_.fogEnd);
+    return lit;
+}
+
+unsigned Renderer::featuresOf(const DrawItem& item) const {
+    unsigned f = 0;
+    if (item.texture) f |= LitPrograms::kTextured;
+    if (item.texture && item.cutOut) f |= LitPrograms::kCutOut;
+    if (view_.light.shadows && item.receiveShadows) f |= LitPrograms::kShadows;
+    if (item.roughness < 1.f) f |= LitPrograms::kGloss;
+    if (view_.fog) f |= LitPrograms::kFog;
+    return f;
+}
+
+void Renderer::drawItems(const std::vector<const DrawItem*>& items) {
+    ShaderProgram* lit = nullptr;
+    unsigned in = LitPrograms::kCount;  // none yet
     for (const DrawItem* item : items) {
-        ShaderProgram* lit = item->cutsOut() ? litCutOut_.get() : lit_.get();
-        if (lit != in) lit->use();
-        in = lit;
+        if (const unsigned features = featuresOf(*item); features != in) {
+            lit = litProgram(features);
+            in = features;
+        }
+        if (!lit) continue;
         const bool blended = item->color.a < 1.f;
         if (blended) {
             glEnable(GL_BLEND);
@@ -441,13 +473,11 @@ void Renderer::drawItems(const std::vector<const DrawItem*>& items, const Lighti
         lit->set("uModel", item->model);
         lit->set("uNormalMatrix", glm::inverseTranspose(glm::mat3(item->model)));
         lit->set("uColor", Vec4(item->color.r, item->color.g, item->color.b, item->color.a));
-        lit->set("uTextured", item->texture ? 1 : 0);
         if (item->texture) glBindTexture(GL_TEXTURE_2D, item->texture);
         lit->set("uUvScale", item->uvScale);
         lit->set("uRoughness", item->roughness);
         lit->set("uMetallic", item->metallic);
         lit->set("uEmissive", item->emissive);
-        lit->set("uShadows", light.shadows && item->receiveShadows ? 1 : 0);
         item->mesh->draw();
         stats_.drawCalls++;
         stats_.triangles += item->mesh->triangleCount();
@@ -459,15 +489,10 @@ void Renderer::drawItems(const std::vector<const DrawItem*>& items, const Lighti
 // Sprites lie over the scene in 2D draw order, the lowest first; sprites of one order keep the
 // scene's order. They test depth (a mesh in front still hides them) but write none, so each
 // one drawn later covers the ones before it.
-void Renderer::drawSprites(const Mat4& viewProjection) {
+void Renderer::drawSprites() {
     if (sprites_.empty()) return;
     std::stable_sort(sprites_.begin(), sprites_.end(),
                      [](const SpriteItem& a, const SpriteItem& b) { return a.order < b.order; });
-    lit_->use();
-    lit_->set("uViewProjection", viewProjection);
-    lit_->set("uUnlit", 1);
-    lit_->set("uShadows", 0);
-    lit_->set("uUvScale", Vec2(1.f));
     glActiveTexture(GL_TEXTURE0);
     glDisable(GL_CULL_FACE);
     glDepthFunc(GL_LEQUAL);
@@ -475,9 +500,12 @@ void Renderer::drawSprites(const Mat4& viewProjection) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     for (const SpriteItem& item : sprites_) {
-        lit_->set("uModel", item.model);
-        lit_->set("uColor", Vec4(item.color.r, item.color.g, item.color.b, item.color.a));
-        lit_->set("uTextured", item.texture ? 1 : 0);
+        ShaderProgram* unlit =
+            litProgram(LitPrograms::kUnlit | (item.texture ? LitPrograms::kTextured : 0u));
+        if (!unlit) continue;
+        unlit->set("uModel", item.model);
+        unlit->set("uColor", Vec4(item.color.r, item.color.g, item.color.b, item.color.a));
+        unlit->set("uUvScale", Vec2(1.f));
         if (item.texture) glBindTexture(GL_TEXTURE_2D, item.texture);
         item.mesh->draw();
         stats_.drawCalls++;
@@ -513,13 +541,22 @@ void Renderer::clear(const RenderView& view) {
     }
 }
 
+void Renderer::bindSceneTarget() {
+    if (!offscreen_ || !target_.bind(sceneWidth_, sceneHeight_)) {
+        offscreen_ = false;
+        sceneWidth_ = width_;
+        sceneHeight_ = height_;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    glViewport(0, 0, sceneWidth_, sceneHeight_);
+}
+
 void Renderer::drawView(Engine& engine, const RenderView& view) {
     gather(engine, view.position);
     const Lighting light = lighting(engine, view);
     if (light.shadows) drawShadows(light);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, width_, height_);
+    bindSceneTarget();
     const Mat4 viewProjection = view.projection * view.view;
     clear(view);
     glEnable(GL_DEPTH_TEST);
@@ -530,13 +567,13 @@ void Renderer::drawView(Engine& engine, const RenderView& view) {
     // clockwise on screen.
     glFrontFace(GL_CW);
     sortVisible(viewProjection);
-    useLitPrograms(engine, view, viewProjection, light);
-    drawItems(opaque_, light);
+    beginLitView(engine, view, viewProjection, light);
+    drawItems(opaque_);
     if (view.clear == ViewClear::Sky) {
         drawSky(engine, viewProjection);
     }
-    drawItems(blended_, light);
-    drawSprites(viewProjection);
+    drawItems(blended_);
+    drawSprites();
     glBindVertexArray(0);
 }
 
@@ -555,7 +592,12 @@ void Renderer::render(Engine& engine, int width, int height) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
     }
+    const float scale = std::clamp(renderScale, kMinRenderScale, 1.f);
+    offscreen_ = scale < 1.f;
+    sceneWidth_ = std::max(1, static_cast<int>(std::lround(static_cast<float>(width_) * scale)));
+    sceneHeight_ = std::max(1, static_cast<int>(std::lround(static_cast<float>(height_) * scale)));
     for (const Camera* c : cameras) drawView(engine, RenderView::of(*c));
+    if (offscreen_) target_.present(width_, height_);
 }
 
 Bitmap Renderer::capture() const {

@@ -15,11 +15,13 @@
 #include "engine/render/GpuMesh.h"
 #include "engine/render/GpuModel.h"
 #include "engine/render/RenderView.h"
+#include "engine/render/SceneTarget.h"
 #include "engine/render/TextureCache.h"
 
 namespace gw {
 
 class Engine;
+class LitPrograms;
 class ShaderProgram;
 class ShadowMap;
 class Terrain;
@@ -50,6 +52,11 @@ public:
     // enabled camera (cleared to `noCameraColor` when there is none).
     void render(Engine& engine, int width, int height);
     Color noCameraColor{0.05f, 0.05f, 0.05f, 1.f};
+    // The 3D views' resolution as a fraction of the window's (each side), from kMinRenderScale
+    // to 1: under 1 they are drawn offscreen and stretched over the window, where the UI is
+    // then painted at full size. Fewer pixels to shade for a softer picture.
+    float renderScale = 1.f;
+    static constexpr float kMinRenderScale = 0.25f;
     // The pixels of the framebuffer as last drawn, top row first (call before the swap).
     Bitmap capture() const;
     const RenderStats& stats() const { return stats_; }
@@ -66,11 +73,10 @@ private:
         Vec3 emissive{0.f};
         bool castShadows = true;
         bool receiveShadows = true;
+        bool cutOut = false;   // its texture has transparent texels to discard
         float distance = 0.f;  // from the eye: opaque front to back, blended back to front
         Vec3 centre{0.f};      // a world-space sphere around the mesh, for culling
         float radius = 0.f;
-        // Textured surfaces may cut out their transparent texels.
-        bool cutsOut() const { return texture != 0; }
     };
     struct Lighting {
         Vec3 toLight{0.f, 1.f, 0.f};
@@ -79,6 +85,21 @@ private:
         bool shadows = false;
         float shadowStrength = 0.f;
         Mat4 viewProjection{1.f};
+        float texel = 0.f;  // the shadow map's texel, in metres
+    };
+    // A shadow caster as the shadow map was last drawn with it.
+    struct CasterPose {
+        uint64_t mesh = 0;
+        Mat4 model{1.f};
+    };
+    // What every program drawing one view shares.
+    struct ViewState {
+        Mat4 viewProjection{1.f};
+        Vec3 eye{0.f};
+        Lighting light;
+        bool fog = false;
+        Color fogColor;
+        float fogStart = 0.f, fogEnd = 0.f;
     };
     // A mesh made from data that may change (a terrain's heights, a sprite's outline), made
     // again when its hash changes and let go when a frame does not draw it.
@@ -112,16 +133,21 @@ private:
     bool gatherCasters(const Lighting& light);
     void drawShadows(const Lighting& light);
     void beginFrame(int width, int height);
+    void bindSceneTarget();
     void drawView(Engine& engine, const RenderView& view);
     void clear(const RenderView& view);
     void drawSky(Engine& engine, const Mat4& viewProjection);
     void sortVisible(const Mat4& viewProjection);
-    void useLitPrograms(Engine& engine, const RenderView& view, const Mat4& viewProjection,
-                        const Lighting& light);
-    void drawItems(const std::vector<const DrawItem*>& items, const Lighting& light);
-    void drawSprites(const Mat4& viewProjection);
+    void beginLitView(Engine& engine, const RenderView& view, const Mat4& viewProjection,
+                      const Lighting& light);
+    // The lit program with `features`, its view uniforms set; null when it does not build.
+    ShaderProgram* litProgram(unsigned features);
+    unsigned featuresOf(const DrawItem& item) const;
+    void drawItems(const std::vector<const DrawItem*>& items);
+    void drawSprites();
 
-    std::unique_ptr<ShaderProgram> lit_, litCutOut_, depth_, sky_;
+    std::unique_ptr<LitPrograms> lit_;
+    std::unique_ptr<ShaderProgram> depth_, sky_;
     std::unique_ptr<ShadowMap> shadowMap_;
     unsigned emptyVertexArray_ = 0;
     // Unit shapes scaled per object; capsules are built per size so their ends stay round.
@@ -139,10 +165,18 @@ private:
     std::vector<SpriteItem> sprites_;
     std::vector<const DrawItem*> opaque_, blended_;  // this view's visible items, in draw order
     std::vector<const DrawItem*> casters_;
-    std::vector<uint64_t> shadowKey_;  // what the shadow map holds (see gatherCasters)
+    // What the shadow map holds (see gatherCasters).
+    Mat4 shadowSun_{0.f};
+    std::vector<CasterPose> shadowPoses_;
     std::vector<ParticleSystem::Particle> particles_;  // reused by addParticles each frame
+    ViewState view_;
+    uint64_t viewSerial_ = 0;
     uint64_t frame_ = 0;
     int width_ = 0, height_ = 0;
+    // Where the views draw: the window's framebuffer, or at a render scale under 1 the target.
+    SceneTarget target_;
+    bool offscreen_ = false;
+    int sceneWidth_ = 0, sceneHeight_ = 0;
     RenderStats stats_;
 };
 

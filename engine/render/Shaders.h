@@ -31,9 +31,10 @@ void main() {
 }
 )";
 
-// Built twice: as it is for untextured surfaces, and with CUT_OUT defined for textured ones.
-// Only a program that can discard a fragment must shade it before the depth test; the other
-// lets a software rasteriser reject hidden fragments first.
+// Built once for each set of features a surface needs (LitPrograms): TEXTURED, CUT_OUT,
+// SHADOWS, GLOSS, FOG, UNLIT defined or not. A software rasteriser runs both sides of every
+// branch, so what a surface does not use is left out of its program instead of skipped by a
+// uniform. Only a program that can discard a fragment must shade it before the depth test.
 inline constexpr const char* kLitFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
@@ -45,76 +46,69 @@ uniform vec4 uColor;
 uniform float uRoughness;
 uniform float uMetallic;
 uniform vec3 uEmissive;
-uniform int uTextured;
 uniform sampler2D uTexture;
-uniform int uShadows;
 uniform sampler2DShadow uShadowMap;
-uniform float uShadowTexel;
 uniform float uShadowStrength;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform int uFog;
 uniform vec3 uFogColor;
 uniform float uFogStart;
 uniform float uFogEnd;
 uniform vec3 uCameraPosition;
-uniform int uUnlit;  // sprites: the texture and tint as they are, no light or fog
 
-// Fraction of the light that reaches this point. Four filtered comparisons half a texel apart
-// (each already blends 2x2 texels) soften the edge at a quarter of a 3x3 kernel's cost.
+#ifdef SHADOWS
+// Fraction of the light that reaches this point: one filtered comparison, which blends the
+// four nearest texels. Outside the map's square the border reads as unshadowed; beyond its
+// far side nothing is shadowed either.
 float sunlight(vec3 n) {
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
-    // Beyond the map's square nothing is shadowed: no samples to take there.
-    if (p.z >= 1.0 || any(lessThan(p.xy, vec2(0.0))) || any(greaterThan(p.xy, vec2(1.0))))
-        return 1.0;
     float bias = max(0.002 * (1.0 - dot(n, uToLight)), 0.0005);
-    float d = 0.5 * uShadowTexel;
-    float z = p.z - bias;
-    return 0.25 * (texture(uShadowMap, vec3(p.xy + vec2(-d, -d), z)) +
-                   texture(uShadowMap, vec3(p.xy + vec2(d, -d), z)) +
-                   texture(uShadowMap, vec3(p.xy + vec2(-d, d), z)) +
-                   texture(uShadowMap, vec3(p.xy + vec2(d, d), z)));
+    float lit = texture(uShadowMap, vec3(p.xy, p.z - bias));
+    return p.z < 1.0 ? lit : 1.0;
 }
+#endif
 
 // Materials as model files describe them, on our one-light model: metals trade diffuse light
-// for a highlight tinted by their own colour, smooth surfaces get a tighter and stronger
-// highlight, and a fully rough one (every primitive shape) none at all.
+// for a highlight tinted by their own colour, smooth surfaces (GLOSS) get a tighter and
+// stronger highlight, and a fully rough one (every primitive shape) none at all.
 void main() {
     vec4 base = uColor * vColor;
-    if (uTextured == 1) {
-        vec4 texel = texture(uTexture, vUv);
+#ifdef TEXTURED
+    vec4 texel = texture(uTexture, vUv);
 #ifdef CUT_OUT
-        // Cut-out edges of leaves, fences and decals; sprites blend their soft edges instead.
-        if (uUnlit == 0 && texel.a < 0.5) discard;
+    // Cut-out edges of leaves, fences and decals; sprites blend their soft edges instead.
+    if (texel.a < 0.5) discard;
 #endif
-        base *= texel;
-    }
-    if (uUnlit == 1) {
-        fragColor = base;
-        return;
-    }
+    base *= texel;
+#endif
+#ifdef UNLIT
+    // Sprites: the texture and tint as they are, no light or fog.
+    fragColor = base;
+#else
     vec3 n = normalize(vNormal);
-    float facing = max(dot(n, uToLight), 0.0);
-    float lit = (uShadows == 1 && facing > 0.0) ? sunlight(n) : 1.0;
-    float direct = facing * (1.0 - uShadowStrength * (1.0 - lit));
+    float direct = max(dot(n, uToLight), 0.0);
+#ifdef SHADOWS
+    direct *= 1.0 - uShadowStrength * (1.0 - sunlight(n));
+#endif
     vec3 diffuse = base.rgb * (1.0 - 0.7 * uMetallic);
     vec3 rgb = diffuse * (uAmbient + uLightColor * direct);
+#ifdef GLOSS
     float gloss = 1.0 - uRoughness;
-    if (gloss > 0.0) {
-        vec3 toEye = normalize(uCameraPosition - vWorld);
-        vec3 halfway = normalize(uToLight + toEye);
-        float shininess = exp2(1.0 + 9.0 * gloss);
-        float highlight = pow(max(dot(n, halfway), 0.0), shininess) * gloss * gloss;
-        vec3 tint = mix(vec3(0.25), base.rgb, uMetallic);
-        rgb += tint * (uLightColor * highlight * direct + uAmbient * 0.5 * uMetallic);
-    }
+    vec3 toEye = normalize(uCameraPosition - vWorld);
+    vec3 halfway = normalize(uToLight + toEye);
+    float shininess = exp2(1.0 + 9.0 * gloss);
+    float highlight = pow(max(dot(n, halfway), 0.0), shininess) * gloss * gloss;
+    vec3 tint = mix(vec3(0.25), base.rgb, uMetallic);
+    rgb += tint * (uLightColor * highlight * direct + uAmbient * 0.5 * uMetallic);
+#endif
     rgb += uEmissive;
-    if (uFog == 1) {
-        float d = distance(vWorld, uCameraPosition);
-        rgb = mix(rgb, uFogColor, clamp((d - uFogStart) / max(uFogEnd - uFogStart, 0.001), 0.0, 1.0));
-    }
+#ifdef FOG
+    float d = distance(vWorld, uCameraPosition);
+    rgb = mix(rgb, uFogColor, clamp((d - uFogStart) / max(uFogEnd - uFogStart, 0.001), 0.0, 1.0));
+#endif
     fragColor = vec4(rgb, base.a);
+#endif
 }
 )";
 
@@ -132,26 +126,29 @@ void main() {}
 
 // The sky: one triangle over the whole screen at the far plane, coloured by how far each view
 // ray points up. Drawn after the opaque objects with the depth test, it shades only the pixels
-// they leave uncovered.
+// they leave uncovered. The ray from the near to the far plane is an affine function of the
+// screen position (both planes lie at one depth each), so the corners' rays interpolate to
+// each pixel's exactly and the fragment program only normalises it.
 inline constexpr const char* kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+out vec3 vRay;
 void main() {
-    vNdc = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    gl_Position = vec4(vNdc, 1.0, 1.0);
+    vec2 ndc = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vec4 nearPoint = uInverseViewProjection * vec4(ndc, -1.0, 1.0);
+    vec4 farPoint = uInverseViewProjection * vec4(ndc, 1.0, 1.0);
+    vRay = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
+    gl_Position = vec4(ndc, 1.0, 1.0);
 }
 )";
 
 inline constexpr const char* kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
+in vec3 vRay;
 out vec4 fragColor;
-uniform mat4 uInverseViewProjection;
 uniform vec3 uSkyColor;
 uniform vec3 uHorizonColor;
 void main() {
-    vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
-    vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 ray = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
-    fragColor = vec4(mix(uHorizonColor, uSkyColor, sqrt(clamp(ray.y, 0.0, 1.0))), 1.0);
+    float up = vRay.y * inversesqrt(dot(vRay, vRay));
+    fragColor = vec4(mix(uHorizonColor, uSkyColor, sqrt(clamp(up, 0.0, 1.0))), 1.0);
 }
 )";
 

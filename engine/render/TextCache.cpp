@@ -4,6 +4,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -42,6 +44,55 @@ void findInk(const SDL_Surface& rgba, TextImage& image) {
     if (right < 0) return;
     image.inkLeft = left, image.inkTop = top;
     image.inkWidth = right - left + 1, image.inkHeight = bottom - top + 1;
+}
+
+uint8_t toByte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+}
+
+// The white letters of `rgba` with their outline, as the UI would blend the eight moved copies
+// and then the letters over a picture one after the other ("over" in straight alpha), blended
+// here onto nothing: the picture is larger by the reach on each side, rows of `width` pixels.
+std::vector<uint8_t> outlined(const SDL_Surface& rgba, const TextOutline& o, int& width,
+                              int& height) {
+    const int rx = o.reachX, ry = o.reachY;
+    width = rgba.w + 2 * rx, height = rgba.h + 2 * ry;
+    const auto letters = [&rgba](int x, int y) -> float {
+        if (x < 0 || y < 0 || x >= rgba.w || y >= rgba.h) return 0.f;
+        const auto* row =
+            static_cast<const uint8_t*>(rgba.pixels) + static_cast<size_t>(y) * rgba.pitch;
+        return static_cast<float>(row[x * 4 + 3]) / 255.f;
+    };
+    std::vector<uint8_t> out(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            Vec3 premultiplied{0.f};
+            float alpha = 0.f;
+            const auto over = [&](const Color& c, float a) {
+                premultiplied = Vec3(c.r, c.g, c.b) * a + premultiplied * (1.f - a);
+                alpha = a + alpha * (1.f - a);
+            };
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (dx != 0 || dy != 0)
+                        over(o.shade, o.shade.a * letters(x - rx - dx * rx, y - ry - dy * ry));
+            over(o.text, letters(x - rx, y - ry));
+            if (alpha <= 0.f) continue;
+            uint8_t* p = &out[(static_cast<size_t>(y) * static_cast<size_t>(width) +
+                               static_cast<size_t>(x)) *
+                              4];
+            const Vec3 straight = premultiplied / alpha;
+            p[0] = toByte(straight.r), p[1] = toByte(straight.g), p[2] = toByte(straight.b);
+            p[3] = toByte(alpha);
+        }
+    return out;
+}
+
+std::string outlineKey(const TextOutline& o) {
+    std::string key;
+    for (float v : {o.text.r, o.text.g, o.text.b, o.shade.r, o.shade.g, o.shade.b, o.shade.a})
+        key += std::to_string(toByte(v)) + ',';
+    return key + std::to_string(o.reachX) + ',' + std::to_string(o.reachY);
 }
 
 bool blank(const std::string& text) {
@@ -86,7 +137,8 @@ TTF_Font* TextCache::font(const std::string& file, int pixelSize) {
     return f;
 }
 
-TextImage TextCache::render(const std::string& text, const TextStyle& style, TTF_Font* f) {
+TextImage TextCache::render(const std::string& text, const TextStyle& style, TTF_Font* f,
+                            const TextOutline* outline) {
     TTF_SetFontWrappedAlign(f, wrappedAlign(style.align));
     SDL_Surface* set =
         TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255},
@@ -97,12 +149,18 @@ TextImage TextCache::render(const std::string& text, const TextStyle& style, TTF
     if (!rgba) return {};
     TextImage image{0, rgba->w, rgba->h};
     findInk(*rgba, image);
+    std::vector<uint8_t> composed;
+    if (outline) {
+        composed = outlined(*rgba, *outline, image.width, image.height);
+        image.padX = outline->reachX, image.padY = outline->reachY;
+        image.inkLeft += image.padX, image.inkTop += image.padY;
+    }
     glGenTextures(1, &image.texture);
     glBindTexture(GL_TEXTURE_2D, image.texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 rgba->pixels);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, outline ? 0 : rgba->pitch / 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, outline ? composed.data() : rgba->pixels);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -113,19 +171,30 @@ TextImage TextCache::render(const std::string& text, const TextStyle& style, TTF
 }
 
 const TextImage* TextCache::get(const std::string& text, const TextStyle& style) {
+    return find(text, style, nullptr);
+}
+
+const TextImage* TextCache::get(const std::string& text, const TextStyle& style,
+                                const TextOutline& outline) {
+    return find(text, style, &outline);
+}
+
+const TextImage* TextCache::find(const std::string& text, const TextStyle& style,
+                                 const TextOutline* outline) {
     if (!ready_ || blank(text)) return nullptr;
     const std::string& file = style.fontFile.empty() ? defaultFontFile() : style.fontFile;
     const int pixels = std::clamp(style.pixelSize, kMinPixels, kMaxPixels);
     const std::string key = file + '\x1f' + std::to_string(pixels) + '\x1f' +
                             std::to_string(style.wrapWidth) + '\x1f' +
-                            std::to_string(static_cast<int>(style.align)) + '\x1f' + text;
+                            std::to_string(static_cast<int>(style.align)) + '\x1f' +
+                            (outline ? outlineKey(*outline) : std::string()) + '\x1f' + text;
     if (auto it = images_.find(key); it != images_.end()) {
         it->second.lastUsed = frame_;
         return &it->second.image;
     }
     TTF_Font* f = font(file, pixels);
     if (!f) return nullptr;
-    const TextImage image = render(text, style, f);
+    const TextImage image = render(text, style, f, outline);
     if (!image.texture) return nullptr;
     return &(images_[key] = Entry{image, frame_}).image;
 }

@@ -30,6 +30,12 @@ GLuint uploadTexture(const Bitmap& image, bool repeat) {
     return id;
 }
 
+bool hasCutOutTexels(const Bitmap& image) {
+    for (size_t i = 3; i < image.rgba.size(); i += 4)
+        if (image.rgba[i] < 128) return true;
+    return false;
+}
+
 TextureCache::~TextureCache() {
     clear();
 }
@@ -51,7 +57,8 @@ TextureCache::Texture TextureCache::texture(const std::string& assetPath, const 
     Bitmap image;
     std::string error = Assets::checkPath(assetPath);
     if (error.empty() && loadImage(Assets::file(assetPath), image, error))
-        t = {uploadTexture(image, wrap_ == Wrap::Repeat), image.width, image.height};
+        t = {uploadTexture(image, wrap_ == Wrap::Repeat), image.width, image.height,
+             hasCutOutTexels(image)};
     else
         Log::warning("render: texture '" + assetPath + "' of " + user.path() + ": " + error +
                      "; drawn in its flat colour");

@@ -13,6 +13,9 @@ struct Bitmap;
 
 // Uploads a picture as a mipmapped texture that repeats (or is clamped at its edges).
 GLuint uploadTexture(const Bitmap& image, bool repeat);
+// Whether a surface with this picture must discard texels (any is under half opacity): one
+// that need not can be drawn by a program whose hidden fragments fail the depth test unshaded.
+bool hasCutOutTexels(const Bitmap& image);
 
 // GPU textures made from PNG assets, loaded on first use and kept. A file that cannot be read
 // is reported once and drawn as flat colour. Surfaces repeat their textures; UI sprites are
@@ -29,6 +32,7 @@ public:
     struct Texture {
         GLuint id = 0;
         int width = 0, height = 0;
+        bool cutsOut = false;  // see hasCutOutTexels
     };
     // The texture for an asset path, or 0 when there is none. `user` is named in the message
     // when the file is bad.

@@ -180,41 +180,63 @@ void UiRenderer::drawText(const Text& text, const UiSpace& space, const Color& c
     style.pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale));
     style.wrapWidth = std::max(1, static_cast<int>(std::ceil(space.rect.width * scale)));
     style.align = columnOf(text.alignment);
-    const TextImage* image = texts_.get(text.text, style);
+    // An outline is set into the text's picture (one quad instead of nine), in the colours the
+    // letters and the rim have; the tint then only fades it.
+    const Outline* outline = text.gameObject().getComponent<Outline>();
+    if (outline && !outline->isActiveAndEnabled()) outline = nullptr;
+    const TextImage* image = nullptr;
+    Color tint = color;
+    if (outline) {
+        TextOutline o;
+        o.text = color;
+        o.shade = outline->effectColor;
+        // Whole pixels, at least one, so the outline shows at any scale.
+        const Vec2 reach =
+            glm::max(glm::round(glm::abs(outline->effectDistance) * scale), Vec2(1.f));
+        o.reachX = static_cast<int>(reach.x), o.reachY = static_cast<int>(reach.y);
+        image = texts_.get(text.text, style, o);
+        tint = {1.f, 1.f, 1.f, color.a};
+    } else {
+        image = texts_.get(text.text, style);
+    }
     if (!image) return;
-    const Vec2 size =
-        Vec2(static_cast<float>(image->width), static_cast<float>(image->height)) / scale;
+    // Laid out by the plain letters' picture; an outline reaches past it on each side.
+    const int plainWidth = image->width - 2 * image->padX;
+    const int plainHeight = image->height - 2 * image->padY;
+    const Vec2 size = Vec2(static_cast<float>(plainWidth), static_cast<float>(plainHeight)) / scale;
     const Vec2 at = placeIn(space.rect, size, text.alignment);
     UiPainter::Corners c = toScreen(space, {at.x, at.y, size.x, size.y});
     // Whole pixels keep the glyphs sharp.
     const Vec2 snap = glm::round(c[0]) - c[0];
     for (Vec2& p : c) p += snap;
-    // The letters' box: from the picture's top-left corner (c[1]) across and down.
-    const Vec2 across = (c[2] - c[1]) / static_cast<float>(image->width);
-    const Vec2 down = (c[0] - c[1]) / static_cast<float>(image->height);
-    const Vec2 inkAt = c[1] + across * static_cast<float>(image->inkLeft) +
-                       down * static_cast<float>(image->inkTop);
-    const Vec2 inkAcross = across * static_cast<float>(image->inkWidth);
-    const Vec2 inkDown = down * static_cast<float>(image->inkHeight);
+    // Texels of the picture along the screen, and its top-left corner.
+    const Vec2 across = (c[2] - c[1]) / static_cast<float>(plainWidth);
+    const Vec2 down = (c[0] - c[1]) / static_cast<float>(plainHeight);
+    const Vec2 origin =
+        c[1] - across * static_cast<float>(image->padX) - down * static_cast<float>(image->padY);
+    const auto box = [&](int left, int top, int right, int bottom) -> UiPainter::Corners {
+        const Vec2 topLeft =
+            origin + across * static_cast<float>(left) + down * static_cast<float>(top);
+        const Vec2 width = across * static_cast<float>(right - left);
+        const Vec2 height = down * static_cast<float>(bottom - top);
+        return {topLeft + height, topLeft, topLeft + width, topLeft + width + height};
+    };
     record(UiDrawn::Kind::Text, text.gameObject(),
-           {inkAt + inkDown, inkAt, inkAt + inkAcross, inkAt + inkAcross + inkDown}, color.a);
-    if (const Outline* outline = text.gameObject().getComponent<Outline>();
-        outline && outline->isActiveAndEnabled()) {
-        Color shade = outline->effectColor;
-        shade.a *= color.a;
-        // Whole pixels, at least one, so the outline shows at any scale.
-        const Vec2 reach =
-            glm::max(glm::round(glm::abs(outline->effectDistance) * scale), Vec2(1.f));
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx) {
-                if (dx == 0 && dy == 0) continue;
-                UiPainter::Corners moved = c;
-                for (Vec2& p : moved)
-                    p += Vec2(static_cast<float>(dx), static_cast<float>(dy)) * reach;
-                painter_.quad(moved, shade, image->texture, {0.f, 1.f}, {1.f, 0.f});
-            }
-    }
-    painter_.quad(c, color, image->texture, {0.f, 1.f}, {1.f, 0.f});
+           box(image->inkLeft, image->inkTop, image->inkLeft + image->inkWidth,
+               image->inkTop + image->inkHeight),
+           color.a);
+    // Only the ink box with the outline's reach and a texel around it is drawn: the rest of a
+    // wrapped text's picture is transparent, and every pixel of a quad costs a software
+    // rasteriser the same.
+    const int left = std::max(image->inkLeft - image->padX - 1, 0);
+    const int top = std::max(image->inkTop - image->padY - 1, 0);
+    const int right = std::min(image->inkLeft + image->inkWidth + image->padX + 1, image->width);
+    const int bottom = std::min(image->inkTop + image->inkHeight + image->padY + 1, image->height);
+    if (right <= left || bottom <= top) return;
+    const float w = static_cast<float>(image->width), h = static_cast<float>(image->height);
+    painter_.quad(box(left, top, right, bottom), tint, image->texture,
+                  {static_cast<float>(left) / w, static_cast<float>(bottom) / h},
+                  {static_cast<float>(right) / w, static_cast<float>(top) / h});
 }
 
 }  // namespace gw

@@ -153,8 +153,8 @@ TEST_F(RendererTest, TheBoxCastsItsShadowAwayFromTheSun) {
     EXPECT_EQ(at(shot, shaded), at(shot, sunny));
 }
 
-// A still scene keeps its shadow map; a caster that moves has it drawn again, so the shadow
-// goes with it.
+// A still scene keeps its shadow map; a caster that moves (more than a fraction of a shadow
+// texel) has it drawn again, so the shadow goes with it.
 TEST_F(RendererTest, TheShadowMapIsKeptWhileNothingMovesAndFollowsACasterThatDoes) {
     const Vec3 shaded{1.8f, 0.f, 0.f}, sunny{-1.8f, 0.f, 0.f};
     frame();
@@ -162,11 +162,36 @@ TEST_F(RendererTest, TheShadowMapIsKeptWhileNothingMovesAndFollowsACasterThatDoe
     EXPECT_EQ(renderer_->stats().shadowMapsDrawn, 0);
     EXPECT_LT(at(shot, shaded).brightness(), at(shot, sunny).brightness() * 7 / 10);
 
+    // Trembling by a millimetre, as a machine at rest does, keeps it.
+    box_->transform().setPosition({0.001f, 1.f, 0.f});
+    frame();
+    EXPECT_EQ(renderer_->stats().shadowMapsDrawn, 0);
+
     box_->transform().setPosition({-3.6f, 1.f, 0.f});  // its shadow now falls where it stood
     shot = frame();
     EXPECT_EQ(renderer_->stats().shadowMapsDrawn, 1);
     EXPECT_LT(at(shot, {-1.5f, 0.f, -1.f}).brightness(), at(shot, shaded).brightness() * 7 / 10);
     EXPECT_EQ(at(shot, shaded), at(shot, {3.f, 0.f, -2.f}));  // both in the sun again
+}
+
+// At a render scale under 1 the scene is drawn at fewer pixels and stretched over the whole
+// window: the same things in the same places, the picture the window's size.
+TEST_F(RendererTest, ARenderScaleDrawsTheSceneSmallerAndStretchesItOverTheWindow) {
+    const Bitmap full = frame();
+    for (float scale : {0.5f, 0.01f}) {  // the second is held at the smallest scale there is
+        renderer_->renderScale = scale;
+        const Bitmap shot = frame();
+        ASSERT_EQ(shot.width, full.width);
+        ASSERT_EQ(shot.height, full.height);
+        EXPECT_EQ(topCentre(shot), rgbOf(kBackground));
+        const Rgb box = at(shot, {0.f, 1.f, -1.f});
+        EXPECT_GT(box.r, 2 * box.g) << scale;
+        const Rgb ground = at(shot, {-5.f, 0.f, -4.f});
+        EXPECT_GT(ground.g, ground.r) << scale;
+    }
+    renderer_->renderScale = 1.f;
+    const Bitmap again = frame();
+    EXPECT_EQ(at(again, {0.f, 1.f, -1.f}), at(full, {0.f, 1.f, -1.f}));
 }
 
 TEST_F(RendererTest, AHiddenMeshLeavesNeitherItselfNorItsShadow) {
@@ -238,6 +263,17 @@ TEST_F(RendererTest, ATexturedBoxShowsItsPictureAndAMissingPictureIsReported) {
     const Rgb textured = at(frame(), {0.f, 1.f, -1.f});
     EXPECT_GT(textured.b, 3 * textured.r);
     EXPECT_GT(textured.b, 3 * textured.g);
+
+    // A picture with transparent texels cuts them out: one side of the face shows its blue,
+    // the other what lies behind the box.
+    Bitmap half = blue;
+    for (int i = 0; i < 16; ++i)
+        if (i % 4 < 2) half.pixel(i % 4, i / 4)[3] = 0;
+    ASSERT_TRUE(savePng(root / "sprites" / "half.png", half, error)) << error;
+    boxRenderer().texture.path = "sprites/half.png";
+    Bitmap shot = frame();
+    const Rgb left = at(shot, {-0.6f, 1.f, -1.f}), right = at(shot, {0.6f, 1.f, -1.f});
+    EXPECT_NE(left.b > 3 * left.r, right.b > 3 * right.r) << left << " " << right;
 
     LogCapture log;
     boxRenderer().texture.path = "sprites/missing.png";
