@@ -11,6 +11,7 @@
 #include "engine/ui/Outline.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiInput.h"
 #include "engine/ui/UiRaycaster.h"
 #include "engine/ui/UiSpace.h"
 
@@ -67,9 +68,12 @@ UiRenderer::UiRenderer(UiPainter& painter, TextCache& texts) : painter_(painter)
 
 void UiRenderer::draw(Engine& engine, int width, int height) {
     drawn_.clear();
+    focusFrame_.reset();
     painter_.begin(width, height);
     for (const Canvas* canvas : UiRaycaster::canvasesInDrawOrder(engine))
         drawTree(canvas->gameObject());
+    const UiInput& input = engine.system<UiInput>();
+    if (input.focusShown()) drawFocus(*input.focused());
     quads_ = painter_.quads();
     painter_.end();
 }
@@ -153,6 +157,33 @@ void UiRenderer::drawSliced(const Image& image, const UiSpace& space, const Rect
             painter_.quad(toScreen(space, part), color, texture.id, {x.uv[column], y.uv[row]},
                           {x.uv[column + 1], y.uv[row + 1]});
         }
+}
+
+void UiRenderer::drawFocus(const GameObject& control) {
+    const UiSpace space = UiSpace::of(control);
+    const float scale = scaleOf(space);
+    Vec2 low{0.f}, high{0.f};
+    bool first = true;
+    for (const Vec2& p : toScreen(space, space.rect)) {
+        low = first ? p : glm::min(low, p), high = first ? p : glm::max(high, p);
+        first = false;
+    }
+    const float reach = (kFocusGap + kFocusWhite + kFocusDark) * scale;
+    const Rect outer{low.x - reach, low.y - reach, high.x - low.x + 2.f * reach,
+                     high.y - low.y + 2.f * reach};
+    band(outer, kFocusDark * scale, {0.05f, 0.05f, 0.08f, 0.9f});
+    const float in = kFocusDark * scale;
+    band({outer.x + in, outer.y + in, outer.width - 2.f * in, outer.height - 2.f * in},
+         kFocusWhite * scale, {1.f, 1.f, 1.f, 1.f});
+    focusFrame_ = outer;
+}
+
+// A frame `width` wide just inside `outer`: four quads.
+void UiRenderer::band(const Rect& o, float width, const Color& color) {
+    painter_.rect({o.x, o.y, o.width, width}, color);
+    painter_.rect({o.x, o.y + o.height - width, o.width, width}, color);
+    painter_.rect({o.x, o.y + width, width, o.height - 2.f * width}, color);
+    painter_.rect({o.x + o.width - width, o.y + width, width, o.height - 2.f * width}, color);
 }
 
 void UiRenderer::record(UiDrawn::Kind kind, const GameObject& object, const UiPainter::Corners& c,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -35,7 +36,8 @@ struct UiDrawn {
 // own graphic looks pressed while a pointer or a key holds it, and greyed out while it is not
 // interactable. Panels, slider fills and handles, letterbox bars and fades are plain images.
 // Sliced images draw as nine quads; a text with an Outline draws its letters eight times in
-// the outline's colour first.
+// the outline's colour first. Over everything, the control that has the keyboard and gamepad
+// focus wears a frame (a white band inside a dark one) while the player uses keys or a pad.
 class UiRenderer {
 public:
     UiRenderer(UiPainter& painter, TextCache& texts);
@@ -46,10 +48,17 @@ public:
     int quads() const { return quads_; }
     // What the last draw painted, in drawing order (layout tests read it).
     const std::vector<UiDrawn>& drawn() const { return drawn_; }
+    // The focus frame's outer edge as the last draw painted it (window pixels), if it did.
+    const std::optional<Rect>& focusFrame() const { return focusFrame_; }
 
     // How a control's graphic is tinted (the usual button colour transition).
     static constexpr float kPressedShade = 0.784f;
     static constexpr float kDisabledAlpha = 0.5f;
+    // The focus frame, in pixels at a canvas scale of 1: its gap from the control, and the
+    // widths of its white and dark bands.
+    static constexpr float kFocusGap = 6.f;
+    static constexpr float kFocusWhite = 5.f;
+    static constexpr float kFocusDark = 3.f;
 
 private:
     void drawTree(const GameObject& object);
@@ -60,6 +69,8 @@ private:
     void drawText(const Text& text, const UiSpace& space, const Color& color);
     void record(UiDrawn::Kind kind, const GameObject& object, const UiPainter::Corners& c,
                 float alpha);
+    void drawFocus(const GameObject& control);
+    void band(const Rect& outer, float width, const Color& color);
     std::string fontFile(const Text& text);
 
     UiPainter& painter_;
@@ -68,6 +79,7 @@ private:
     std::set<std::string> badFonts_;  // named once each
     int quads_ = 0;
     std::vector<UiDrawn> drawn_;
+    std::optional<Rect> focusFrame_;
 };
 
 }  // namespace gw

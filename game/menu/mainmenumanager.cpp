@@ -73,7 +73,7 @@ void mainmenumanager::methods(gw::Methods& m) {
     m("yesExitBtnFunc", &M::yesExitBtnFunc);
     m("noExitBtnFunc", &M::noExitBtnFunc);
     m("rateusBtnfunc", &M::rateusBtnfunc);
-    m("rateBtnFunc", &M::rateBtnFunc);
+    m("rateBtnFunc", &M::rateBtnFunc)("closeRateUsBtnFunc", &M::closeRateUsBtnFunc);
     m("privacyBtnFunc", &M::privacyBtnFunc, BuildSettings::checkLink);
     m("moregamesBtnFunc", &M::moregamesBtnFunc, BuildSettings::checkLink);
     m("shopBtn", &M::shopBtn);

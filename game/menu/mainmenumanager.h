@@ -104,6 +104,8 @@ public:
     void rateusBtnfunc();
     void starsBtnfunc(gw::GameObject* btn);
     void rateBtnFunc();
+    // The rate-us panel's close button: the panel closes without rating, its stars unlit.
+    void closeRateUsBtnFunc();
     void privacyBtnFunc(const std::string& strLink);
     void moregamesBtnFunc(const std::string& link);
     void shopBtn();

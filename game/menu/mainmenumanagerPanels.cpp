@@ -76,6 +76,11 @@ void mainmenumanager::rateBtnFunc() {
     menu::logEvent(EventCatalogue::MainmenuRateUs, -1);
 }
 
+void mainmenumanager::closeRateUsBtnFunc() {
+    setShown(rateUsPanel, false);
+    setStars(0);
+}
+
 // ---- web links
 
 void mainmenumanager::privacyBtnFunc(const std::string& strLink) {

@@ -68,6 +68,27 @@ TEST_F(MenuFixture, RatingAgainWithoutTouchingAStarRepeatsTheLastChoice) {
     EXPECT_EQ(Application::openedURLs().size(), 2u);
 }
 
+// The close button, and Escape, leave the rate-us panel without rating: nothing opens, no
+// event goes out, the stars go dark.
+TEST_F(MenuFixture, TheRateUsPanelClosesWithoutRatingByItsCloseButtonOrEscape) {
+    for (bool byKey : {false, true}) {
+        tap("/Canvas/menuPanel/rateusBtn");
+        run(0.5);
+        tap(star(5));
+        if (byKey) {
+            ui().key("escape", true);
+            ui().key("escape", false);
+            run(0.1);
+        } else {
+            tap("/Canvas/rateUsPanel/closeBtn");
+        }
+        EXPECT_FALSE(active("/Canvas/rateUsPanel")) << (byKey ? "Escape" : "the close button");
+        EXPECT_EQ(sprite(star(5)), manager->blackStar.path);
+    }
+    EXPECT_TRUE(Application::openedURLs().empty());
+    EXPECT_FALSE(sent("Mainmenu_RateUSButton_"));
+}
+
 constexpr const char* kFreeCoins = "/Canvas/shopPanel/freeCoinsBtn";
 
 TEST_F(MenuFixture, TwoFreeCoinOffersEndingInWatchedAdsPayTwoThousand) {

@@ -1,5 +1,7 @@
 #include "DesktopFixture.h"
+#include "SdlEvents.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiInput.h"
@@ -119,6 +121,43 @@ TEST_F(UiDrawTest, AnOutlinedTextIsRimmedInTheOutlineColour) {
             EXPECT_EQ(rim, 0);
         engine_.destroyImmediate(label);
     }
+}
+
+// Two buttons of a panel worked with the keys: a white frame stands round the focused one, the
+// right arrow of the window's keyboard moves it to the other, and a mouse press hides it.
+TEST_F(UiDrawTest, TheFocusFrameStandsRoundTheFocusedControlAndMovesWithTheArrows) {
+    Image* panel =
+        image("panel", nullptr, 0, 0, kScreenWidth, kScreenHeight, {0.1f, 0.1f, 0.15f, 1.f});
+    Image* left = image("left", &panel->gameObject(), 100, 130, 160, 100, kRed);
+    Image* right = image("right", &panel->gameObject(), 380, 130, 160, 100, kRed);
+    for (Image* b : {left, right}) b->gameObject().addComponent<Button>();
+    panel->gameObject().addComponent<FocusScope>()->first = &left->gameObject();
+    const Rgb white{255, 255, 255};
+    // A point on the white band beside a button's left edge, and one inside the button.
+    constexpr float kBand = UiRenderer::kFocusGap + UiRenderer::kFocusWhite / 2.f;
+    auto framed = [&](const Bitmap& shot, const Image* b) {
+        const Rect r = b->gameObject().getComponent<RectTransform>()->screenRect();
+        return at(shot, {r.x - kBand, r.y + r.height / 2.f}) == white &&
+               at(shot, {r.x + r.width + kBand, r.y + 10.f}) == white &&
+               at(shot, r.center()) == rgbOf(kRed);
+    };
+
+    const Bitmap first = frame();
+    EXPECT_TRUE(framed(first, left));
+    EXPECT_FALSE(framed(first, right));
+    shell_->input().handle(keyEvent(true, SDLK_RIGHT));
+    shell_->input().handle(keyEvent(false, SDLK_RIGHT));
+    const Bitmap moved = frame();
+    EXPECT_FALSE(framed(moved, left));
+    EXPECT_TRUE(framed(moved, right));
+    EXPECT_EQ(engine_.system<UiInput>().focused(), &right->gameObject());
+
+    shell_->input().handle(mouseButton(true, {320, 20}, kScreenHeight));
+    shell_->input().handle(mouseButton(false, {320, 20}, kScreenHeight));
+    const Bitmap pointed = frame();
+    EXPECT_FALSE(framed(pointed, left));
+    EXPECT_FALSE(framed(pointed, right));
+    EXPECT_FALSE(shell_->ui().focusFrame().has_value());
 }
 
 }  // namespace

@@ -59,6 +59,15 @@ def button(name, label, at, box, target, component, method, argument=None, actio
     return obj
 
 
+def focus(first, cancel=None):
+    """The panel is worked with the arrows and Enter: `first` has the focus when it opens,
+    Escape presses `cancel` (paths below the panel)."""
+    fields = {"first": first}
+    if cancel:
+        fields["cancel"] = cancel
+    return {"type": "FocusScope", "fields": fields}
+
+
 def panel(name, ident, backdrop, children, components=()):
     """A full-screen panel, hidden at start; its backdrop takes every press under it."""
     return {"name": name, "id": ident, "active": False,
@@ -148,7 +157,8 @@ def finish_panel():
         button("nextBtn", "NEXT", [x + 250, -260], [230, 110], "@finishpanel", "finishpanel",
                "nextBtn", action="ok", font=36, anchors=right),
         extra,
-    ], components=[{"type": "finishpanel", "id": "finishpanel"}])
+    ], components=[{"type": "finishpanel", "id": "finishpanel"},
+                   focus("/Canvas/finishPanel/nextBtn")])
 
 
 def lose_panel():
@@ -164,7 +174,8 @@ def fail_panel():
         button("homeBtn", "HOME", [-220, -180], [320, 120], "@failpanel", "failpanel", "homeBtn"),
         button("restartBtn", "RESTART", [220, -180], [320, 120], "@failpanel", "failpanel",
                "restartBtn", action="ok"),
-    ], components=[{"type": "failpanel", "id": "failpanel"}])
+    ], components=[{"type": "failpanel", "id": "failpanel"},
+                   focus("/Canvas/failPanel/restartBtn")])
 
 
 def pause_panel():
@@ -184,7 +195,8 @@ def pause_panel():
         text("keysText", "", 34, [330, -40], [600, 560], alignment="UpperLeft",
              extra=[{"type": "BindingsText",
                      "fields": {"format": "KEYS\nPause, resume: {pause}\nNext, restart: {ok}"}}]),
-    ], components=[{"type": "pausepanel", "id": "pausepanel"}])
+    ], components=[{"type": "pausepanel", "id": "pausepanel"},
+                   focus("/Canvas/pausePanel/resumeBtn", "/Canvas/pausePanel/resumeBtn")])
 
 
 def reward_dialog():
@@ -192,7 +204,8 @@ def reward_dialog():
         rect(**FULL), {"type": "Image", "fields": {"color": MODAL_DIM}},
         {"type": "RewardAdWait", "fields": {"counterText": "@rewardCounterText",
                                             "loadFailedText": "@rewardLoadFailed",
-                                            "crossButton": "@rewardCrossBtn"}}],
+                                            "crossButton": "@rewardCrossBtn"}},
+        focus("/Canvas/rewardDialog/crossBtn", "/Canvas/rewardDialog/crossBtn")],
             "children": [
                 window([1000, 560]),
                 text("title", "Your ad starts in", 52, [0, 150], [760, 120]),

@@ -84,6 +84,15 @@ def hold(name, caption, icon, at, box, method, down, action, icon_size):
                                             "alignment": "MiddleCenter", "color": DARK}}]}]}
 
 
+def focus(first, cancel=None):
+    """The panel is worked with the arrows and Enter: `first` has the focus when it opens,
+    Escape presses `cancel` (paths below the panel)."""
+    fields = {"first": first}
+    if cancel:
+        fields["cancel"] = cancel
+    return {"type": "FocusScope", "fields": fields}
+
+
 def panel(name, ident, backdrop, children, components=(), active=False):
     """A full-screen panel; its backdrop takes every press under it."""
     o = {"name": name, "id": ident, "components": [rect(**FULL), image(color=backdrop)] +
@@ -184,7 +193,7 @@ def finish_panels():
         button("restartBtn", "RESTART", [0, -275], [280, 110], "restartBtnFUnc", font=38),
         button("nextBtn", "NEXT", [330, -275], [280, 110], "nextBtnFunc", action="ok",
                font=38),
-        extra])
+        extra], components=[focus("/Canvas/levelFinishPanel/nextBtn")])
     return [win, finish]
 
 
@@ -199,7 +208,7 @@ def fail_panels():
         button("homeBtn", "HOME", [-220, -170], [360, 120], "homeBtnFUnc"),
         button("restartBtn", "TRY AGAIN", [220, -170], [360, 120], "failureRestartBtnFunc",
                action="ok"),
-    ])
+    ], components=[focus("/Canvas/levelfailedPanel/restartBtn")])
     return [fail, failed]
 
 
@@ -220,7 +229,7 @@ def pause_panel():
         button("homeBtn", "HOME", [-330, -110], [500, 110], "pauseHomeBtnfunc"),
         button("freeCoinsBtn", "FREE 500 COINS", [-330, -240], [500, 110], "freeCoinsBtn",
                font=40),
-    ])
+    ], components=[focus("/Canvas/pausePanel/resumeBtn", "/Canvas/pausePanel/resumeBtn")])
 
 
 def reward_dialog():
@@ -236,7 +245,8 @@ def reward_dialog():
                     component="RewardAdWait", ident="rewardCrossBtn"), active=False),
     ], components=[{"type": "RewardAdWait", "fields": {
         "counterText": "@rewardCounterText", "loadFailedText": "@rewardLoadFailed",
-        "crossButton": "@rewardCrossBtn"}}])
+        "crossButton": "@rewardCrossBtn"}},
+        focus("/Canvas/rewardDialog/crossBtn", "/Canvas/rewardDialog/crossBtn")])
 
 
 def loading_panel():
