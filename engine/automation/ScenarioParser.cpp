@@ -98,8 +98,14 @@ std::string parseCondition(const Words& in, size_t from, size_t to, Condition& c
         c.kind = K::Text;
         if (count() < 2) return "'text' takes PATH == \"...\"";
         c.path = w[from + 1];
+        if (count() == 4 && w[from + 2] == "contains") {
+            c.op = "contains";
+            c.value = w[from + 3];
+            c.valueIsString = true;
+            return "";
+        }
         if (auto e = comparison(from + 2, "PATH == \"...\""); !e.empty()) return e;
-        if (c.op != "==" && c.op != "!=") return "'text' compares with == or !=";
+        if (c.op != "==" && c.op != "!=") return "'text' compares with ==, != or contains";
         return "";
     }
     if (head == "scene" || head == "timescale") {

@@ -49,6 +49,7 @@ bool compare(const json& actual, const std::string& op, const std::string& writt
         text = actual.dump();
     if (op == "==") return text == written;
     if (op == "!=") return text != written;
+    if (op == "contains") return text.find(written) != std::string::npos;
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/assets/LoadErrors.h"
 #include "engine/assets/ValidationContext.h"
 #include "engine/camera/Camera.h"
+#include "engine/core/Application.h"
 #include "engine/services/AdNetwork.h"
 #include "game/ads/AdMediation.h"
 #include "game/menu/BackToMenu.h"
@@ -196,10 +197,22 @@ INSTANTIATE_TEST_SUITE_P(PrivacyAndMoreGames, LinkTest,
                                                 "Mainmenu_MoreGamesButton_"}),
                          [](const auto& p) { return std::string(p.param.button); });
 
-TEST_F(MenuFixture, SettingsReplacesTheFrontPanelAndTheInspectorButtonOpensTheInspector) {
-    tap("/Canvas/menuPanel/adInspectorBtn");
-    EXPECT_TRUE(engine.system<AdNetwork>().adInspectorOpen());
-    engine.system<AdNetwork>().closeAdInspector();
+// The ad inspector button is a developer's: only a debug build's menu has it.
+TEST(MenuInspectorTest, OnlyADebugBuildHasTheInspectorButtonWhichOpensTheInspector) {
+    for (const bool debugBuild : {false, true}) {
+        Application::setDebugBuild(debugBuild);
+        MenuWorld menu;
+        ASSERT_TRUE(menu.open());
+        EXPECT_EQ(menu.active("/Canvas/menuPanel/adInspectorBtn"), debugBuild);
+        if (debugBuild) {
+            menu.tap("/Canvas/menuPanel/adInspectorBtn");
+            EXPECT_TRUE(menu.engine.system<AdNetwork>().adInspectorOpen());
+        }
+        Application::setDebugBuild(false);
+    }
+}
+
+TEST_F(MenuFixture, SettingsReplacesTheFrontPanel) {
     tap("/Canvas/menuPanel/settingBtn");
     EXPECT_TRUE(active("/Canvas/settingPanel"));
     EXPECT_FALSE(active("/Canvas/menuPanel"));
