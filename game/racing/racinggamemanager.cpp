@@ -261,11 +261,17 @@ void racinggamemanager::breakInputFunc(int b) {
 
 // ---------------------------------------------------------------- respawn
 
+// The car comes back at rest: with the speed it had it would set off the way it was going,
+// across the road from the point that faces along it.
 void racinggamemanager::respawnBtnFunc() {
     GameObject* car = playerCar();
     if (car && respawnPosition) {
         const Transform& point = respawnPosition->transform();
         car->transform().setPositionAndRotation(point.position(), point.rotation());
+        if (auto* body = car->getComponent<Rigidbody>()) {
+            body->setVelocity(Vec3(0.f));
+            body->setAngularVelocity(Vec3(0.f));
+        }
     }
     if (respawnBtn) respawnBtn->interactable = false;
     startCoroutine(respawnWait());

@@ -241,11 +241,16 @@ TEST_F(Race, ALossPaysAndMarksNothingAndShowsTheFailurePanelAfterTwoRealSeconds)
     EXPECT_FALSE(PlayerPrefs::HasKey("raceplayed3"));
 }
 
-TEST_F(Race, TheRespawnButtonRestsForTwoSecondsOfGameTimeThatAPauseHolds) {
+TEST_F(Race, TheRespawnButtonPutsTheCarBackAtRestAndRestsForTwoSecondsOfGameTime) {
     world.startRace();
     world.place(world.car(), {-3.f, 0.5f, 45.f});
+    auto* body = world.car().getComponent<Rigidbody>();
+    body->setVelocity({20.f, 0.f, 5.f});  // sliding across the road
+    body->setAngularVelocity({0.f, 2.f, 0.f});
     m.respawnBtnFunc();
     EXPECT_EQ(world.car().transform().position(), m.respawnPosition->transform().position());
+    EXPECT_EQ(body->velocity(), Vec3(0.f)) << "it comes back at rest";
+    EXPECT_EQ(body->angularVelocity(), Vec3(0.f));
     EXPECT_FALSE(m.respawnBtn->interactable);
     world.run(1);
     m.pauseBtnFunc();

@@ -41,6 +41,11 @@ expect active /Canvas/countPanel
 expect /Levels/Level{k}/OpponentCar Rigidbody.isKinematic == true
 expect /RaceManager racinggamemanager.isTime == false
 until inactive /Canvas/countPanel within 5
+# A beep on each of three, two and one, and "go".
+expect /ThreeSound AudioSource.playCount == 1
+expect /TwoSound AudioSource.playCount == 1
+expect /OneSound AudioSource.playCount == 1
+expect /GoSound AudioSource.playCount == 1
 expect inactive /Levels/Level{k}/IntroCam
 expect active "/Main Camera"
 expect active /mapcanvas
@@ -53,6 +58,8 @@ WIN = """# Race level index {k} ({name}, {length:.0f} m) won from the menu's rac
 # past the gate, and over the line before the opponent. The win pays {reward} + {bonus} once,
 # marks raceplayed{k} and reports the finish; after 2 s the finish panel. {generated}
 """ + MENU + """drive /Levels/Level{k}/PlayerCar along /Levels/Level{k}/RacingLine until active /Canvas/winPanel within 200
+# The bot's lap time, printed for the tuning figures of docs/racing.md.
+get /RaceManager racinggamemanager.time
 expect /RaceManager racinggamemanager.isTime == false
 expect /Levels/Level{k}/PlayerFinish finishfailtrigger.once == false
 expect /Levels/Level{k}/AIFinish aifinishtrigger.once == true
@@ -73,6 +80,8 @@ LOSE = """# Race level index {k} ({name}) lost by standing still: the player tou
 # opponent drives its lap on the road and upright, arms its finish at the gate and crosses the
 # line; the loss panel, after 2 s the failure panel, and nothing is paid or marked. {generated}
 """ + MENU + """until active /Canvas/failPanel within 200
+# The opponent's lap time, printed for the tuning figures of docs/racing.md.
+get /RaceManager racinggamemanager.time
 expect /RaceManager racinggamemanager.time < 200
 expect /Levels/Level{k}/AIFinish aifinishtrigger.once == false
 expect /Levels/Level{k}/PlayerFinish finishfailtrigger.once == true
@@ -88,12 +97,13 @@ expect events raceMode_levelFinishPanel_{k} == 0
 """
 
 
-RESPAWN = """# Race level index 1 ({name}): the car passes the first checkpoint, which goes, drives on and
-# stops; the respawn button puts it back on the checkpoint, facing along the road, and rests for
-# 2 s; the car then drives on from there and wins. {generated}
+RESPAWN = """# Race level index 1 ({name}): the car passes the first checkpoint, which goes, and the
+# respawn button, pressed at speed just after it, puts the car back on the checkpoint, facing
+# along the road and at rest, and rests for 2 s; the car then drives on from there and wins.
+# {generated}
 """ + MENU + """drive /Levels/Level1/PlayerCar along /Levels/Level1/RacingLine until missing /Levels/Level1/points/marker0/CheckPoint within 60
 expect exists /Levels/Level1/points/marker1/CheckPoint
-wait 3
+frames 6
 expect /Levels/Level1/PlayerCar Transform.position.x != {x}
 expect /RespawnPoint Transform.position.x == {x}
 tap /Canvas/upperPanel/respawnBtn
@@ -106,6 +116,11 @@ expect /Levels/Level1/PlayerCar Transform.eulerAngles.y < {yhi}
 expect /Canvas/upperPanel/respawnBtn Button.interactable == false
 wait 1.8
 expect /Canvas/upperPanel/respawnBtn Button.interactable == false
+# It stands where it was put: it came back at rest.
+expect /Levels/Level1/PlayerCar Transform.position.x > {xlo}
+expect /Levels/Level1/PlayerCar Transform.position.x < {xhi}
+expect /Levels/Level1/PlayerCar Transform.position.z > {zlo}
+expect /Levels/Level1/PlayerCar Transform.position.z < {zhi}
 wait 0.4
 expect /Canvas/upperPanel/respawnBtn Button.interactable == true
 drive /Levels/Level1/PlayerCar along /Levels/Level1/RacingLine from nearest until active /Canvas/winPanel within 200
