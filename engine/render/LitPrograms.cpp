@@ -23,17 +23,20 @@ std::unique_ptr<LitPrograms> LitPrograms::create(std::string& error) {
 }
 
 std::unique_ptr<ShaderProgram> LitPrograms::build(unsigned features, std::string& error) const {
-    // The defines go right after the #version line, which must stay first.
-    std::string source = shaders::kLitFragment;
     std::string defines, name = "lit";
     for (const auto& [bit, define] : kDefines)
         if (features & bit) {
             defines += std::string("#define ") + define + "\n";
             name += std::string(" ") + define;
         }
-    source.insert(source.find('\n') + 1, defines);
+    // The defines go right after the #version line, which must stay first.
+    const auto withDefines = [&defines](std::string source) {
+        source.insert(source.find('\n') + 1, defines);
+        return source;
+    };
     std::unique_ptr<ShaderProgram> program =
-        ShaderProgram::build(name, shaders::kLitVertex, source.c_str(), error);
+        ShaderProgram::build(name, withDefines(shaders::kLitVertex).c_str(),
+                             withDefines(shaders::kLitFragment).c_str(), error);
     if (!program) return nullptr;
     program->use();
     program->set("uTexture", 0);

@@ -265,6 +265,7 @@ void Renderer::gather(Engine& engine, const Vec3& eye) {
             std::max({glm::length(Vec3(item.model[0])), glm::length(Vec3(item.model[1])),
                       glm::length(Vec3(item.model[2]))});
         item.radius = item.mesh->boundsRadius() * stretch;
+        item.farthest = glm::distance(item.centre, eye) + item.radius;
     }
 }
 
@@ -386,8 +387,11 @@ void Renderer::drawSky(Engine& engine, const Mat4& viewProjection) {
     glEnable(GL_CULL_FACE);
 }
 
-// The items the view can see: opaque ones nearest first, so that hidden surfaces fail the
-// depth test before they are shaded; see-through ones farthest first, over what is behind them.
+// The items the view can see: opaque ones by the far side of their bounds, nearest first, so
+// that hidden surfaces fail the depth test before they are shaded; see-through ones farthest
+// first, over what is behind them. The far side rather than the origin: the ground and the
+// strips and pads laid on it span the whole view from under the eye, and drawn first they
+// would be shaded everywhere under what stands on them (about a fifth of a site's fragments).
 void Renderer::sortVisible(const Mat4& viewProjection) {
     const Frustum frustum(viewProjection);
     opaque_.clear();
@@ -403,7 +407,7 @@ void Renderer::sortVisible(const Mat4& viewProjection) {
     // ones after them are rejected where they are hidden.
     std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem* a, const DrawItem* b) {
         if (a->cutOut != b->cutOut) return b->cutOut;
-        return a->distance < b->distance;
+        return a->farthest < b->farthest;
     });
     std::sort(blended_.begin(), blended_.end(),
               [](const DrawItem* a, const DrawItem* b) { return a->distance > b->distance; });
@@ -415,6 +419,7 @@ void Renderer::beginLitView(Engine& engine, const RenderView& view, const Mat4& 
     view_ = {};
     view_.viewProjection = viewProjection;
     view_.eye = view.position;
+    view_.forward = glm::normalize(view.forward);
     view_.light = light;
     if (const RenderSettings* settings = firstActive<RenderSettings>(engine); settings) {
         view_.fog = settings->fog;
@@ -439,6 +444,7 @@ ShaderProgram* Renderer::litProgram(unsigned features) {
     lit->set("uAmbient", light.ambient);
     lit->set("uShadowStrength", light.shadowStrength);
     lit->set("uCameraPosition", view_.eye);
+    lit->set("uCameraForward", view_.forward);
     lit->set("uFogColor", rgb(view_.fogColor));
     lit->set("uFogStart", view_.fogStart);
     lit->set("uFogEnd", view_.fogEnd);

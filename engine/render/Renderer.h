@@ -74,9 +74,10 @@ private:
         bool castShadows = true;
         bool receiveShadows = true;
         bool cutOut = false;   // its texture has transparent texels to discard
-        float distance = 0.f;  // from the eye: opaque front to back, blended back to front
+        float distance = 0.f;  // from the eye: blended ones are drawn back to front
         Vec3 centre{0.f};      // a world-space sphere around the mesh, for culling
         float radius = 0.f;
+        float farthest = 0.f;  // the far side of that sphere from the eye: opaque ones by it
     };
     struct Lighting {
         Vec3 toLight{0.f, 1.f, 0.f};
@@ -96,6 +97,7 @@ private:
     struct ViewState {
         Mat4 viewProjection{1.f};
         Vec3 eye{0.f};
+        Vec3 forward{0.f, 0.f, 1.f};
         Lighting light;
         bool fog = false;
         Color fogColor;

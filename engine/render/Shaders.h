@@ -4,7 +4,14 @@
 namespace gw::shaders {
 
 // Lit surfaces: one directional light with a filtered shadow map, ambient light, linear fog;
-// unlit sprites through the same program.
+// unlit sprites through the same program. Both stages are built once for each set of features
+// a surface needs (LitPrograms): TEXTURED, CUT_OUT, SHADOWS, GLOSS, FOG, UNLIT defined or not. A
+// software rasteriser runs both sides of every branch, so what a surface does not use is left
+// out of its program instead of skipped by a uniform; and it pays for every fragment's
+// instructions and interpolated values, so whatever is the same at every point of a triangle,
+// or changes across it as an affine function of the position, is worked out at its corners:
+// the tint, the sun's angle (the surfaces are flat-faced, low-poly), the point in the shadow
+// map (the sun's projection is orthographic) and the fog's depth.
 inline constexpr const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -15,65 +22,70 @@ uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 uniform vec2 uUvScale;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vLight;
+uniform vec4 uColor;
+uniform vec3 uToLight;
+uniform vec3 uCameraPosition;
+uniform vec3 uCameraForward;
+uniform float uFogStart;
+uniform float uFogEnd;
 out vec4 vColor;
+out vec2 vUv;
+out float vDirect;
+out vec3 vShadow;
+out float vFog;
+out vec3 vNormal;
+out vec3 vHalfway;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vColor = aColor;
-    vNormal = uNormalMatrix * aNormal;
+    vColor = uColor * aColor;
     vUv = aUv * uUvScale;
-    vLight = uLightViewProjection * world;
     gl_Position = uViewProjection * world;
+#ifndef UNLIT
+    vec3 n = normalize(uNormalMatrix * aNormal);
+    vDirect = max(dot(n, uToLight), 0.0);
+#ifdef SHADOWS
+    vec4 light = uLightViewProjection * world;
+    vShadow = light.xyz / light.w * 0.5 + 0.5;
+    vShadow.z -= max(0.002 * (1.0 - dot(n, uToLight)), 0.0005);
+#endif
+#ifdef FOG
+    // Fog by the depth along the view, which interpolates exactly over a triangle however
+    // large (the distance itself would not, on the ground's few big triangles).
+    vFog = dot(world.xyz - uCameraPosition, uCameraForward) - uFogStart;
+    vFog /= max(uFogEnd - uFogStart, 0.001);
+#endif
+#ifdef GLOSS
+    vNormal = n;
+    vHalfway = uToLight + normalize(uCameraPosition - world.xyz);
+#endif
+#endif
 }
 )";
 
-// Built once for each set of features a surface needs (LitPrograms): TEXTURED, CUT_OUT,
-// SHADOWS, GLOSS, FOG, UNLIT defined or not. A software rasteriser runs both sides of every
-// branch, so what a surface does not use is left out of its program instead of skipped by a
-// uniform. Only a program that can discard a fragment must shade it before the depth test.
 inline constexpr const char* kLitFragment = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vLight;
 in vec4 vColor;
+in vec2 vUv;
+in float vDirect;
+in vec3 vShadow;
+in float vFog;
+in vec3 vNormal;
+in vec3 vHalfway;
 out vec4 fragColor;
-uniform vec4 uColor;
 uniform float uRoughness;
 uniform float uMetallic;
 uniform vec3 uEmissive;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
-uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uFogColor;
-uniform float uFogStart;
-uniform float uFogEnd;
-uniform vec3 uCameraPosition;
-
-#ifdef SHADOWS
-// Fraction of the light that reaches this point: one filtered comparison, which blends the
-// four nearest texels. Outside the map's square the border reads as unshadowed; beyond its
-// far side nothing is shadowed either.
-float sunlight(vec3 n) {
-    vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
-    float bias = max(0.002 * (1.0 - dot(n, uToLight)), 0.0005);
-    float lit = texture(uShadowMap, vec3(p.xy, p.z - bias));
-    return p.z < 1.0 ? lit : 1.0;
-}
-#endif
 
 // Materials as model files describe them, on our one-light model: metals trade diffuse light
 // for a highlight tinted by their own colour, smooth surfaces (GLOSS) get a tighter and
 // stronger highlight, and a fully rough one (every primitive shape) none at all.
 void main() {
-    vec4 base = uColor * vColor;
+    vec4 base = vColor;
 #ifdef TEXTURED
     vec4 texel = texture(uTexture, vUv);
 #ifdef CUT_OUT
@@ -86,26 +98,26 @@ void main() {
     // Sprites: the texture and tint as they are, no light or fog.
     fragColor = base;
 #else
-    vec3 n = normalize(vNormal);
-    float direct = max(dot(n, uToLight), 0.0);
+    float direct = vDirect;
 #ifdef SHADOWS
-    direct *= 1.0 - uShadowStrength * (1.0 - sunlight(n));
+    // One filtered comparison, which blends the four nearest texels. Outside the map's square
+    // the border reads as unshadowed; beyond its far side nothing is shadowed either.
+    float lit = vShadow.z < 1.0 ? texture(uShadowMap, vShadow) : 1.0;
+    direct *= 1.0 - uShadowStrength * (1.0 - lit);
 #endif
     vec3 diffuse = base.rgb * (1.0 - 0.7 * uMetallic);
     vec3 rgb = diffuse * (uAmbient + uLightColor * direct);
 #ifdef GLOSS
     float gloss = 1.0 - uRoughness;
-    vec3 toEye = normalize(uCameraPosition - vWorld);
-    vec3 halfway = normalize(uToLight + toEye);
     float shininess = exp2(1.0 + 9.0 * gloss);
-    float highlight = pow(max(dot(n, halfway), 0.0), shininess) * gloss * gloss;
+    float facing = max(dot(normalize(vNormal), normalize(vHalfway)), 0.0);
+    float highlight = pow(facing, shininess) * gloss * gloss;
     vec3 tint = mix(vec3(0.25), base.rgb, uMetallic);
     rgb += tint * (uLightColor * highlight * direct + uAmbient * 0.5 * uMetallic);
 #endif
     rgb += uEmissive;
 #ifdef FOG
-    float d = distance(vWorld, uCameraPosition);
-    rgb = mix(rgb, uFogColor, clamp((d - uFogStart) / max(uFogEnd - uFogStart, 0.001), 0.0, 1.0));
+    rgb = mix(rgb, uFogColor, clamp(vFog, 0.0, 1.0));
 #endif
     fragColor = vec4(rgb, base.a);
 #endif

@@ -127,8 +127,11 @@ def ground():
         "Give it a texture: \"texture\": \"textures/ground/grass.png\", \"textureScale\": "
         "[55, 55] (220 m / 4 m), \"color\": \"#ffffff\".",
         {"name": "Ground", "components": [
+            # Its top is the lowest surface of a level, so it casts onto nothing; drawn into
+            # the shadow map it would fill the whole map on every redraw.
             {"type": "MeshRenderer", "fields": {"primitive": "Box", "size": [220, 1, 220],
-                                                "offset": [0, -0.5, 0], "color": "#7d8c4c"}},
+                                                "offset": [0, -0.5, 0], "color": "#7d8c4c",
+                                                "castShadows": False}},
             {"type": "BoxCollider", "fields": {"center": [0, -0.5, 0],
                                                "size": [220, 1, 220]}}]}))
     for tex in ("dirt", "gravel", "grass", "snow", "sand", "asphalt", "concrete"):
