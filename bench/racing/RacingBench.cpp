@@ -2,7 +2,8 @@
 // past the count-down, then 60 s of the race at 1/60 s frames with both cars and the level's
 // traffic: the opponent drives its route, the traffic pushes down its lanes, and the player's
 // car goes round its racing line on the race manager's pedal and steering. Printed per level:
-// simulated seconds per wall-clock second of the race (steady state), one core.
+// simulated seconds per wall-clock second of the race (steady state), one core; and the
+// processor time the race took, which a machine busy with other work leaves about as it is.
 //
 //   gw_bench_racing [LEVEL...]   (default: every level of the scene)
 
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,19 @@ namespace gw {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Seconds of processor time this thread has used.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// What a run of frames took: wall-clock and processor seconds.
+struct Took {
+    double wall = 0.0;
+    double cpu = 0.0;
+};
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kCountDownFrames = 4 * 60;
 constexpr int kRaceFrames = 60 * 60;  // 60 s
@@ -68,14 +83,16 @@ public:
         traffic_ = static_cast<int>(engine_.findObjectsOfType<traficcontroler>().size());
     }
 
-    // Wall seconds for `frames` frames of the race.
-    double race(int frames) {
+    // What `frames` frames of the race took.
+    Took race(int frames) {
         const auto start = Clock::now();
+        const double cpuStart = threadSeconds();
         for (int i = 0; i < frames; ++i) {
             steer();
             engine_.tick(kFrame);
         }
-        return std::chrono::duration<double>(Clock::now() - start).count();
+        return {std::chrono::duration<double>(Clock::now() - start).count(),
+                threadSeconds() - cpuStart};
     }
 
     const std::string& error() const { return error_; }
@@ -134,11 +151,13 @@ int main(int argc, char** argv) {
             continue;
         }
         run.race(60);  // both cars under way
-        const double wall = run.race(gw::kRaceFrames);
+        const gw::Took took = run.race(gw::kRaceFrames);
+        const double raced = gw::kRaceFrames * gw::kFrame;
         std::printf(
             "racing: level %d: %.0fx real time racing, both cars and %d traffic cars "
-            "(60 s in %.1f ms)\n",
-            level, gw::kRaceFrames * gw::kFrame / wall, run.traffic(), wall * 1e3);
+            "(60 s in %.1f ms; %.0fx on the processor's time, %.1f ms)\n",
+            level, raced / took.wall, run.traffic(), took.wall * 1e3, raced / took.cpu,
+            took.cpu * 1e3);
     }
     gw::PlayerPrefs::use(nullptr);
     return status;
