@@ -55,27 +55,28 @@ def read_png(path):
     return width, height, channels, rows
 
 
-def write_png(path, width, height, rows):
+def write_png(path, width, height, rows, alpha=False):
+    """Rows of 8-bit RGB, or RGBA with alpha set."""
     raw = bytearray()
     for line in rows:
         raw.append(0)
         raw.extend(line)
     chunk = lambda kind, body: (struct.pack(">I", len(body)) + kind + body +
                                 struct.pack(">I", zlib.crc32(kind + body) & 0xffffffff))
+    colour = 6 if alpha else 2
     with open(path, "wb") as f:
         f.write(b"\x89PNG\r\n\x1a\n" +
-                chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
+                chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, colour, 0, 0, 0)) +
                 chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
 
 
-def main():
-    if len(sys.argv) != 5:
-        sys.exit(__doc__.strip().splitlines()[2].strip())
-    source, target, out_w, out_h = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
-    width, height, channels, rows = read_png(source)
-    # The largest middle part of the wanted shape.
-    crop_w = min(width, height * out_w // out_h)
-    crop_h = min(height, width * out_h // out_w)
+def fit(image, out_w, out_h, shape=None):
+    """The largest middle part of the image in the shape (width, height; by default that of
+    the result), scaled to out_w x out_h by area averaging: rows of 8-bit RGB."""
+    width, height, channels, rows = image
+    shape_w, shape_h = shape or (out_w, out_h)
+    crop_w = min(width, height * shape_w // shape_h)
+    crop_h = min(height, width * shape_h // shape_w)
     x0, y0 = (width - crop_w) // 2, (height - crop_h) // 2
     out = []
     for y in range(out_h):
@@ -96,7 +97,14 @@ def main():
                     count += 1
             line.extend(round(t / count) for t in total)
         out.append(line)
-    write_png(target, out_w, out_h, out)
+    return out
+
+
+def main():
+    if len(sys.argv) != 5:
+        sys.exit(__doc__.strip().splitlines()[2].strip())
+    source, target, out_w, out_h = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
+    write_png(target, out_w, out_h, fit(read_png(source), out_w, out_h))
     print("wrote", target)
 
 
