@@ -35,7 +35,8 @@ std::array<LevelSetup, gamemanager::kLevelCount> makeTable() {
             .raisedAim = true,
             .hiddenAtOk = &G::gripCraneControls};
     t[9] = {.raisedAim = true};
-    // The cutscene of the tree level stands in the scene as stored; no letterbox.
+    // The stone level's opening stands in the scene as stored (the scene keeps it active); no
+    // letterbox, the HUD as the scene has it.
     t[10] = {.opening = &G::levelElevenGameplay,
              .cutsceneSeconds = 10.0,
              .cutscene = &G::levelelevenCutScene,

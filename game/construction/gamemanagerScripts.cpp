@@ -53,7 +53,7 @@ Coroutine gamemanager::cutsceneThenIntro(const LevelSetup& setup) {
     co_await handOver();
 }
 
-// The tree level fades before its cutscene makes way for the level.
+// The stone level fades before its opening makes way for the level.
 Coroutine gamemanager::levelElevenGameplay() {
     const LevelSetup& setup = level();
     co_await WaitForSeconds(setup.cutsceneSeconds);
