@@ -133,7 +133,7 @@ def build():
     for z in (-5, 35, 75, 115, 155):
         level.add(terrain("HillEdge", [-36, 0, z], -90, "snow", SNOW),
                   terrain("HillEdge", [52, 0, z], 90, "snow", SNOW))
-    for x in (-16, 24):
+    for x in (-16, 24, 64):
         level.add(terrain("HillEdge", [x, 0, 150], 0, "snow", SNOW),
                   terrain("HillEdge", [x, 0, -24], 180, "snow", SNOW))
 

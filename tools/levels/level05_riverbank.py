@@ -146,9 +146,14 @@ def build():
         level.add(prop("nature/Bush", [rng.uniform(-40, 40), 0, BANK_Z - 3 - rng.uniform(0, 2)],
                        rng.uniform(0, 360)))
 
-    level.note("Edges: hills on both sides and behind the start; the river closes the far end.")
-    for z in (-40, 0, 40):
+    level.note("Edges: hills on both sides down into the river and behind the start; the river "
+               "closes the far end (an unseen wall along its deepest line keeps machines on "
+               "the near side).")
+    for z in (-40, 0, 40, 80):
         level.add(terrain("HillEdge", [-46, 0, z], -90), terrain("HillEdge", [46, 0, z], 90))
+    river_middle = (BANK_Z + FAR_BANK_Z) / 2
+    level.add(obj("RiverWall", pos=[0, 0, river_middle], components=[
+        comp("BoxCollider", center=[0, 10, 0], size=[220, 40, 2])]))
     for x in (-40, 0, 40):
         level.add(terrain("HillEdge", [x, 0, -42], 180))
 

@@ -224,6 +224,18 @@ def terrain_piece(name, comment, width, depth, heights_fn, tex, resolution, tint
     return write("terrain/%s.json" % name, comment, root)
 
 
+def hill_crest(width, depth):
+    """Unseen walls along a hillside's back edge and up its two ends: the slope is gentle
+    enough to climb, and a machine that got over the top would drive off the world. The ends
+    leave the foot free (a route may run along it) and close from where the slope is steep."""
+    bottom, top, foot = -10.0, 30.0, 6.0
+    y, height = (bottom + top) / 2, top - bottom
+    ends = [((side * width / 2, y, (foot + depth) / 2), (1, height, depth - foot))
+            for side in (-1, 1)]
+    return {"name": "Crest", "components": box_colliders(
+        [((0, y, depth + 1), (width, height, 2))] + ends)}
+
+
 def terrain():
     written = []
     rng = random.Random(15)
@@ -233,9 +245,11 @@ def terrain():
         "A wooded-looking hillside that closes a site: 40 m wide (x), 30 m deep (z), rising "
         "from the ground at its front edge to 10-14 m at its back. Origin in the middle of the "
         "front edge; turn it so +z points away from the site. Pieces side by side every 40 m "
-        "join without a seam.",
+        "join without a seam. Unseen walls along its back and up its ends keep machines "
+        "from crossing it.",
         40, 30, lambda x, z: smoothstep(0, 26, z) * (11 + 2.5 * bumps(x, z)) +
-        0.6 * smoothstep(0, 8, z) * bumps(x * 2, z), "grass", 11))
+        0.6 * smoothstep(0, 8, z) * bumps(x * 2, z), "grass", 11,
+        extra_children=[hill_crest(40, 30)]))
     written.append(terrain_piece(
         "Embankment",
         "A grassy bank at a site's edge: 40 m wide, 10 m deep, 3 m high at its back. Origin "
