@@ -124,14 +124,18 @@ row "construction scene's census, work left out" "$ns ns" "" "" "<= 1000 ns"
 sed -n 's/^construction: census: /  census: /p' "$OUT/construction.txt"
 echo
 M=$OUT/machines.csv
-row "scaling" "per frame" "" "x one" "goal"
+# Machines: the wall clock (pinned) and the thread's processor time, which other processes on
+# a shared machine do not lengthen; "x one" is the processor time's ratio.
+row "scaling" "per frame" "processor" "x one" "goal"
 row "--------------------------------------------" "------------" "------------" "--------" "------------"
-one=$(csv "$M" BM_TrucksDriving/1/ ms_per_frame)
+one=$(csv "$M" BM_TrucksDriving/1/ cpu_ms_per_frame)
 for n in 1 10 100; do
   v=$(csv "$M" "BM_TrucksDriving/$n/" ms_per_frame)
+  c=$(csv "$M" "BM_TrucksDriving/$n/" cpu_ms_per_frame)
   goal=""
   if [ "$n" = 100 ]; then goal="< 110"; fi
-  row "$n machines driving" "$(awk -v v="$v" 'BEGIN { printf "%.3f", v }') ms" "" "$(ratio "$v" "$one")" "$goal"
+  row "$n machines driving" "$(awk -v v="$v" 'BEGIN { printf "%.3f", v }') ms" \
+      "$(awk -v v="$c" 'BEGIN { printf "%.3f", v }') ms" "$(ratio "$c" "$one")" "$goal"
 done
 k1=$(csv "$C" BM_FrameWithUpdatingObjects/1000 real_time)
 for n in 1000 10000 100000; do

@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <chrono>
 #include <string>
 #include <vector>
@@ -70,17 +72,29 @@ void GripCrane(benchmark::State& s) {
     driveMachine<gw::gripcrane>(s, "prefabs/machines/GripCrane.json");
 }
 
+// Processor time of the calling thread: on a machine shared with other work, the wall clock of
+// a pinned run also holds the time slices other processes took from it.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // N trucks driving side by side, 25 m apart, for 10 s of game time: the cost of a frame as the
-// work grows (counters: ms_per_frame, and us_per_machine_frame to read the growth by).
+// work grows (counters: ms_per_frame and cpu_ms_per_frame, the wall clock's and the thread's
+// processor time, and us_per_machine_frame to read the growth by). The ground is 600 m square,
+// room for the grid and its drive: on a box some kilometres across the wheels' rays lose the
+// precision to find its top, and the trucks sink into it and stand (which a 4 km ground did).
+
 void BM_TrucksDriving(benchmark::State& state) {
     gw::LogCapture quiet;
     const int n = static_cast<int>(state.range(0));
     constexpr int kScaleFrames = 500;
-    double wall = 0.0;
+    double wall = 0.0, cpu = 0.0;
     for (auto _ : state) {
         gw::Engine engine;
         auto* ground = engine.createObject("Ground")->addComponent<gw::BoxCollider>();
-        ground->size = {4000.f, 2.f, 4000.f};
+        ground->size = {600.f, 2.f, 600.f};
         ground->center = {0.f, -1.f, 0.f};
         std::vector<gw::TruckController*> trucks;
         for (int i = 0; i < n; ++i) {
@@ -97,25 +111,38 @@ void BM_TrucksDriving(benchmark::State& state) {
         engine.tick(kFrame);
         for (auto* c : trucks) c->moveInputFunc(1);
         const auto start = Clock::now();
+        const double cpu0 = threadSeconds();
         for (int i = 0; i < kScaleFrames; ++i) {
             if (i % kTurnEvery == 0)
                 for (auto* c : trucks) c->steerInputFunc((i / kTurnEvery) % 3 - 1);
             engine.tick(kFrame);
         }
+        cpu += threadSeconds() - cpu0;
         const double s = std::chrono::duration<double>(Clock::now() - start).count();
         wall += s;
         state.SetIterationTime(s);
     }
     const double frames = static_cast<double>(state.iterations()) * kScaleFrames;
     state.counters["ms_per_frame"] = wall / frames * 1e3;
+    state.counters["cpu_ms_per_frame"] = cpu / frames * 1e3;
     state.counters["us_per_machine_frame"] = wall / frames / n * 1e6;
 }
+// As many machine-frames for each count (runs of one truck are short, and one preemption
+// would weigh on three of them as much as on the whole of a hundred trucks' run).
 BENCHMARK(BM_TrucksDriving)
     ->Arg(1)
-    ->Arg(10)
-    ->Arg(100)
+    ->Iterations(300)
     ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TrucksDriving)
+    ->Arg(10)
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TrucksDriving)
+    ->Arg(100)
     ->Iterations(3)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(Cutter)->Unit(benchmark::kMillisecond);

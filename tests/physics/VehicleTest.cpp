@@ -169,5 +169,36 @@ TEST_F(VehicleTest, AFrozenMachineStandsStillUnderMotorTorqueAndDrivesWhenReleas
     EXPECT_GT(machine.forwardSpeed(), 0.5f);
 }
 
+// The wheels of one machine look for ground among what lies around the first wheel's ray; a
+// wheel far from it (a long low-loader's) must look again, and each wheel must find only what
+// is under its own ray: two blocks under the front and back axles, 24 m apart, and nothing
+// between them, hold the machine up on all four wheels, and a third block under one side
+// alone lifts that side.
+TEST_F(VehicleTest, WheelsFarApartEachFindTheBlockUnderTheirOwnRay) {
+    using T = MachineTuning;
+    for (const bool sideBlock : {false, true}) {
+        Engine e;
+        addBox(e, "Front", {0.f, -0.5f, 12.f}, {5.f, 1.f, 3.f}, 0.f);
+        addBox(e, "Back", {0.f, -0.5f, -12.f}, {5.f, 1.f, 3.f}, 0.f);
+        if (sideBlock) addBox(e, "Side", {-1.3f, 0.f, 12.f}, {1.f, 0.4f, 1.f}, 0.f);
+        TestMachine m = addMachine(e, {0.f, 0.6f, 0.f});
+        m.root->getComponent<BoxCollider>()->size = Vec3(2.4f, 1.2f, 26.f);
+        const float z[] = {12.f, 12.f, -12.f, -12.f};
+        for (int i = 0; i < 4; ++i) {
+            Transform& w = m.wheels[i]->transform();
+            w.setLocalPosition({w.localPosition().x, T::wheelTopHeight, z[i]});
+        }
+        simulate(e, 2.0);
+        for (WheelCollider* w : m.wheels)
+            EXPECT_TRUE(w->isGrounded()) << "side block " << sideBlock;
+        EXPECT_GT(m.root->transform().position().y, 0.2f) << "it stands on its springs";
+        const float roll = deltaAngle(0.f, m.root->transform().eulerAngles().z);
+        if (sideBlock)
+            EXPECT_GT(std::abs(roll), 1.f) << "the left front wheel stands on the side block";
+        else
+            EXPECT_LT(std::abs(roll), 0.5f);
+    }
+}
+
 }  // namespace
 }  // namespace gw::test

@@ -1,5 +1,8 @@
 #include "engine/physics/internal/QueryFilters.h"
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <LinearMath/btAabbUtil2.h>
+
 #include "engine/physics/internal/Entries.h"
 #include "engine/physics/internal/PhysicsBody.h"
 
@@ -59,10 +62,83 @@ btScalar OverlapCollector::addSingleResult(btManifoldPoint& point,
     return 0.f;
 }
 
+namespace {
+
+// How far the gathering box reaches beyond the first ray: past the farthest wheel of a machine.
+constexpr btScalar kGatherReach = 6.f;
+
+class Gatherer final : public btBroadphaseAabbCallback {
+public:
+    Gatherer(const QueryFilter& filter, std::vector<VehicleRaycaster::Candidate>& out)
+        : filter_(filter), out_(out) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        const PhysicsBody* body = bodyOfProxy(proxy);
+        if (body && filter_.accepts(*body)) {
+            // The tree's box of a moving body is a little larger than its own: the one the
+            // world's ray test would check the ray against.
+            const auto* leaf = static_cast<const btDbvtProxy*>(proxy)->leaf;
+            const btVector3 lo = leaf ? leaf->volume.Mins() : proxy->m_aabbMin;
+            const btVector3 hi = leaf ? leaf->volume.Maxs() : proxy->m_aabbMax;
+            out_.push_back({static_cast<const btCollisionObject*>(proxy->m_clientObject), lo, hi});
+        }
+        return true;
+    }
+
+private:
+    const QueryFilter& filter_;
+    std::vector<VehicleRaycaster::Candidate>& out_;
+};
+
+bool inside(const btVector3& p, const btVector3& lo, const btVector3& hi) {
+    return p.x() >= lo.x() && p.y() >= lo.y() && p.z() >= lo.z() && p.x() <= hi.x() &&
+           p.y() <= hi.y() && p.z() <= hi.z();
+}
+
+}  // namespace
+
+void VehicleRaycaster::gatherAround(const btVector3& from, const btVector3& to) {
+    const btVector3 reach(kGatherReach, kGatherReach, kGatherReach);
+    boxMin_ = from;
+    boxMax_ = from;
+    boxMin_.setMin(to);
+    boxMax_.setMax(to);
+    boxMin_ -= reach;
+    boxMax_ += reach;
+    candidates_.clear();
+    Gatherer gatherer(filter_, candidates_);
+    world_.getBroadphase()->aabbTest(boxMin_, boxMax_, gatherer);
+    gathered_ = true;
+}
+
+void VehicleRaycaster::castAmongGathered(const btVector3& from, const btVector3& to,
+                                         FilteredClosestRay& ray) {
+    btTransform fromPose, toPose;
+    fromPose.setIdentity();
+    fromPose.setOrigin(from);
+    toPose.setIdentity();
+    toPose.setOrigin(to);
+    for (const Candidate& c : candidates_) {
+        btScalar along = 1.f;
+        btVector3 normal;
+        if (!btRayAabb(from, to, c.boxMin, c.boxMax, along, normal) &&
+            !inside(from, c.boxMin, c.boxMax))
+            continue;
+        btCollisionWorld::rayTestSingle(fromPose, toPose, const_cast<btCollisionObject*>(c.object),
+                                        c.object->getCollisionShape(),
+                                        c.object->getWorldTransform(), ray);
+    }
+}
+
 void* VehicleRaycaster::castRay(const btVector3& from, const btVector3& to,
                                 btVehicleRaycasterResult& result) {
     FilteredClosestRay ray(from, to, filter_);
-    world_.rayTest(from, to, ray);
+    if (!inStep_) {
+        world_.rayTest(from, to, ray);
+    } else {
+        if (!gathered_ || !inside(from, boxMin_, boxMax_) || !inside(to, boxMin_, boxMax_))
+            gatherAround(from, to);
+        castAmongGathered(from, to, ray);
+    }
     if (!ray.hasHit()) return nullptr;
     result.m_hitPointInWorld = ray.m_hitPointWorld;
     result.m_hitNormalInWorld = ray.m_hitNormalWorld.normalized();

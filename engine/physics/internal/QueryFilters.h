@@ -64,6 +64,12 @@ private:
 
 // The wheels' ground probe: skips the vehicle itself, trigger volumes and ignored layers, and
 // reports the body it hit so the wheels can push it.
+//
+// Within a step (between beginStep and endStep) the broadphase stands still and a vehicle's
+// wheels lie a few metres apart, so the first wheel's ray gathers the accepted objects whose
+// broadphase boxes reach into a box around it, and the rays that fall inside that box test
+// only those, each against the object's box first and then its shape: one walk of the
+// broadphase tree for the vehicle instead of one a wheel, which grew with the world's size.
 class VehicleRaycaster final : public btVehicleRaycaster {
 public:
     VehicleRaycaster(btCollisionWorld& world, const QueryFilter& filter)
@@ -71,9 +77,24 @@ public:
     void* castRay(const btVector3& from, const btVector3& to,
                   btVehicleRaycasterResult& result) override;
 
+    void beginStep() { inStep_ = true, gathered_ = false; }
+    void endStep() { inStep_ = false, gathered_ = false; }
+
+    struct Candidate {
+        const btCollisionObject* object;
+        btVector3 boxMin, boxMax;  // the broadphase's box for it
+    };
+
 private:
+    void gatherAround(const btVector3& from, const btVector3& to);
+    void castAmongGathered(const btVector3& from, const btVector3& to, FilteredClosestRay& ray);
+
     btCollisionWorld& world_;
     QueryFilter filter_;
+    bool inStep_ = false;
+    bool gathered_ = false;
+    btVector3 boxMin_, boxMax_;
+    std::vector<Candidate> candidates_;
 };
 
 }  // namespace gw::physics_detail

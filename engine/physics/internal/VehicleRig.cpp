@@ -106,6 +106,7 @@ float VehicleRig::forwardSpeed(int index, const btVector3& heading) const {
 void VehicleRig::beforeStep(float dt) {
     attach(chassis_.dynamic());
     if (!attached_) return;
+    raycaster_->beginStep();
     const float mass = std::max(chassis_.applied.mass, 1e-3f);
     const btMatrix3x3& basis = chassis_.bt->getCenterOfMassTransform().getBasis();
     for (size_t i = 0; i < chassis_.wheels.size(); ++i) {
@@ -135,6 +136,7 @@ void VehicleRig::beforeStep(float dt) {
 }
 
 void VehicleRig::afterStep(float dt) {
+    if (raycaster_) raycaster_->endStep();
     const btTransform& chassis = chassis_.bt->getCenterOfMassTransform();
     const btQuaternion chassisRotation = chassis.getRotation();
     for (size_t i = 0; i < chassis_.wheels.size(); ++i) {
