@@ -91,8 +91,10 @@ void AdDebugPanel::validate(gw::ValidationContext& v) const {
 void AdDebugPanel::awake() {
     // Only a debug build has the panel; its debugger is on from the start, so the panel holds
     // the start-up lines (consent, adapters, first loads) when the developer first looks.
+    // The facade is the one on its own services object: a second copy of that object, brought
+    // by the boot scene loaded again, goes with its own facade and leaves the live one be.
     if (!gw::Application::isDebugBuild()) return;
-    if (TavreloSDK* sdk = facade()) sdk->enableDebugger = true;
+    if (auto* sdk = gameObject().getComponentInParent<TavreloSDK>()) sdk->enableDebugger = true;
 }
 
 void AdDebugPanel::update() {
