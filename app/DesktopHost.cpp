@@ -1,5 +1,9 @@
 #include "app/DesktopHost.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "engine/core/Log.h"
 #include "engine/graphics/ImageFile.h"
 #include "engine/render/DesktopLoop.h"
@@ -47,6 +51,11 @@ void DesktopHost::step() {
     HeadlessHost::step();
     draw();
     window_.swap();
+#ifdef __EMSCRIPTEN__
+    // The page shows the frame, and stays responsive, only while the game yields to it; the
+    // scenario carries on where it was (asyncify, app/web).
+    emscripten_sleep(0);
+#endif
 }
 
 std::string DesktopHost::screenshot(const std::string& file) {

@@ -25,6 +25,12 @@ public:
     // Returns the process exit status.
     int run();
 
+    // The open window and its renderer, for a front end that runs its own loop (the browser).
+    Window& window() { return *window_; }
+    Renderer& renderer() { return *renderer_; }
+    // Hands the engine the sound device, or logs why it plays silently.
+    static void installSound(Engine& engine);
+
     // Frames timed by --bench-frames after the start, not counted: shaders, textures and text
     // are made on first use.
     static constexpr int kBenchWarmUpFrames = 30;
@@ -32,7 +38,6 @@ public:
 private:
     int play();
     int runScenario();
-    void installSound(Engine& engine);
     void printBench(const FrameStats& times, const char* when) const;
 
     const Options& options_;

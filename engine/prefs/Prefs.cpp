@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/DataFile.h"
 #include "engine/prefs/MoveAside.h"
+#include "engine/prefs/Persist.h"
 
 namespace gw {
 
@@ -448,6 +449,7 @@ bool Prefs::write(std::string_view key, PrefType type, const Stored& value) {
                    std::string(key) + "\" in " + where() + " (" + reasonOf(db_.get(), rc) + ")");
         return false;
     }
+    if (persistent()) persistData();
     return true;
 }
 

@@ -55,6 +55,13 @@ bool DesktopLoop::writeScreenshot(const std::string& file) {
     return true;
 }
 
+bool DesktopLoop::step(double realSeconds, const DesktopLoopSettings& settings) {
+    frame(std::min(realSeconds, settings.maxDeltaTime));
+    window_.swap();
+    frameTimes_.add(realSeconds);
+    return !window_.closeRequested() && !Application::quitRequested();
+}
+
 int DesktopLoop::run(const DesktopLoopSettings& settings) {
     const bool capped = !window_.vsync() && settings.frameCap > 0.0;
     const auto minFrame = std::chrono::duration_cast<Clock::duration>(

@@ -35,6 +35,10 @@ public:
     // Runs until the window closes, the game quits or a limit is reached. The exit status:
     // 0, or 1 when the screenshot could not be written.
     int run(const DesktopLoopSettings& settings);
+    // One frame, for a platform whose own loop calls the game back (a browser's animation
+    // frames): `realSeconds` since the last call, capped as run() caps it, then the swap.
+    // False once the window closed or the game quit.
+    bool step(double realSeconds, const DesktopLoopSettings& settings = {});
     // Time from the start of one frame to the start of the next, for every frame run.
     const FrameStats& frameTimes() const { return frameTimes_; }
     // Called after the scene is drawn and before the swap (overlays draw here).

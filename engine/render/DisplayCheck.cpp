@@ -14,6 +14,9 @@ bool envSet(const char* name) {
 }  // namespace
 
 std::string Window::displayProblem() {
+#ifdef __EMSCRIPTEN__
+    return "";  // the page's canvas
+#endif
     if (envSet("SDL_VIDEODRIVER") || envSet("DISPLAY") || envSet("WAYLAND_DISPLAY")) return "";
     return "no display (DISPLAY and WAYLAND_DISPLAY are not set)";
 }

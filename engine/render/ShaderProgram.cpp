@@ -22,8 +22,29 @@ std::string infoLog(GLuint object, bool isProgram) {
     return text.data();
 }
 
-GLuint compile(GLenum stage, const char* source, const std::string& what, std::string& error) {
+#ifdef GW_GLES
+// The sources are GLSL 3.30 core; GLSL ES 3.00 takes the same code under its own version line,
+// with default precisions where ES has none (fragment floats, shadow samplers). High
+// precision throughout: depths and world positions need it.
+std::string forThisGl(const char* source) {
+    std::string s = source;
+    const std::string desktop = "#version 330 core\n";
+    if (s.compare(0, desktop.size(), desktop) == 0)
+        s.replace(0, desktop.size(),
+                  "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+                  "precision highp sampler2D;\nprecision highp sampler2DShadow;\n");
+    return s;
+}
+#else
+std::string forThisGl(const char* source) {
+    return source;
+}
+#endif
+
+GLuint compile(GLenum stage, const char* glsl, const std::string& what, std::string& error) {
     const GLuint shader = glCreateShader(stage);
+    const std::string text = forThisGl(glsl);
+    const char* source = text.c_str();
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
     GLint ok = 0;

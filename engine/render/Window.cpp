@@ -42,9 +42,16 @@ std::string displayName() {
 }
 
 void requestCoreContext() {
+#ifdef __EMSCRIPTEN__
+    // WebGL 2, which SDL offers as OpenGL ES 3.0.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -59,6 +66,10 @@ namespace {
 // Starts SDL's video for a visible display, or says why there is none.
 bool startVideo(std::string& error) {
     if (error = Window::displayProblem(); !error.empty()) return false;
+#ifdef __EMSCRIPTEN__
+    // SDL_Delay must not pause the page's frame: only a scenario's frames are built to.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
+#endif
     preferNamedDisplay();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = "no display (" + displayName() + ": " + SDL_GetError() + ")";
@@ -103,12 +114,21 @@ bool Window::create(const WindowSettings& settings, WindowFailure& failure, std:
     failure = WindowFailure::NoOpenGL;
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
+#ifdef __EMSCRIPTEN__
+        error = std::string("no WebGL 2 context (") + SDL_GetError() + ")";
+#else
         error = std::string("no OpenGL 3.3 core context (") + SDL_GetError() + ")";
+#endif
         return false;
     }
+#ifdef __EMSCRIPTEN__
+    // The browser shows a frame at its own refresh; the page's animation frames pace the loop.
+    vsync_ = true;
+#else
     // Adaptive vsync first (a late frame tears rather than waits a whole refresh), then plain.
     vsync_ = settings.vsync && (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0);
     if (!vsync_) SDL_GL_SetSwapInterval(0);
+#endif
     windowedWidth_ = settings.width;
     windowedHeight_ = settings.height;
     updateDrawableSize();

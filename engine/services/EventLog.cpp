@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/prefs/DataFile.h"
+#include "engine/prefs/Persist.h"
 
 namespace gw {
 
@@ -142,6 +143,7 @@ void EventLog::add(const SentEvent& event) {
 std::string EventLog::commit() {
     if (group_.empty()) return "";
     std::string error = fd_ < 0 ? std::string("the event log is not open") : writeGroup();
+    if (error.empty()) persistData();
     group_.clear();
     groupEvents_ = 0;
     return error;
