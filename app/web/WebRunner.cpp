@@ -59,6 +59,9 @@ void WebRunner::frame() {
     if (!goesOn) {
         emscripten_cancel_main_loop();
         Log::info("web: the game has ended");
+        EM_ASM({
+            if (Module["setStatus"]) Module["setStatus"]("The game has ended. Reload the page to play again.");
+        });
     }
 }
 
