@@ -82,7 +82,7 @@ void FullScreenAd::loadAs(AdFormat format, const std::string& unitId, const AdRe
     AdNetwork& network = AdNetwork::current();
     const AdNetwork::LoadOutcome o = network.decideLoad(format, unitId, request);
     if (o.neverAnswers) return;
-    network.later(o.latency, [&network, format, unitId, o, done = std::move(done)] {
+    network.later(o.latency, [&network, unitId, o, done = std::move(done)] {
         if (!o.filled) {
             network.deliver([done, e = o.error] { done(nullptr, &e); });
             return;
