@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 root=$PWD
 libs="$root/build-web-libs"
 prefix="$libs/prefix"
-jobs=$(nproc)
+jobs=${GW_WEB_JOBS:-$(nproc)}
 mode=${1:-serve}
 case "$mode" in
 serve | build | test) ;;
