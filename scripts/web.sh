@@ -6,6 +6,7 @@
 #   scripts/web.sh          build, then serve on http://127.0.0.1:8080/ (GW_WEB_PORT) until ^C
 #   scripts/web.sh build    build only
 #   scripts/web.sh test     build, then play the page in headless Chromium (web/test.mjs)
+#   scripts/web.sh bench    build, then the page's download size, load and frame times (web/bench.mjs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -14,9 +15,9 @@ prefix="$libs/prefix"
 jobs=${GW_WEB_JOBS:-$(nproc)}
 mode=${1:-serve}
 case "$mode" in
-serve | build | test) ;;
+serve | build | test | bench) ;;
 *)
-    echo "web: unknown command '$mode' (build, test, or nothing to build and serve)" >&2
+    echo "web: unknown command '$mode' (build, test, bench, or nothing to build and serve)" >&2
     exit 2
     ;;
 esac
@@ -79,8 +80,8 @@ web_build_game
 case "$mode" in
 build) ;;
 serve) exec node web/serve.mjs build-web/page "${GW_WEB_PORT:-8080}" ;;
-test)
+test | bench)
     web_node_modules
-    node web/test.mjs
+    node "web/$mode.mjs"
     ;;
 esac

@@ -15,7 +15,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { PNG } from 'pngjs';
-import puppeteer from 'puppeteer-core';
+import { launchChromium, visit } from './browser.mjs';
 import { serve } from './serve.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -23,55 +23,6 @@ const root = path.resolve(here, '..');
 const pageDir = path.join(root, 'build-web', 'page');
 const outDir = path.resolve(process.env.GW_WEB_OUT || path.join(root, 'build-web', 'test'));
 const [width, height] = (process.env.GW_WEB_VIEWPORT || '800x450').split('x').map(Number);
-const scenarioTimeout = 600_000;
-
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
-    for (const name of ['chromium', 'chromium-browser']) {
-      const file = path.join(dir, name);
-      try {
-        fs.accessSync(file, fs.constants.X_OK);
-        return file;
-      } catch {
-        // not here
-      }
-    }
-  }
-  throw new Error('no chromium on PATH (set CHROMIUM to the browser to use)');
-}
-
-// One page load: the console collected, the scenario's exit status awaited.
-async function visit(page, url, name) {
-  const lines = [];
-  const start = Date.now();
-  let resolveStatus;
-  const status = new Promise((resolve) => (resolveStatus = resolve));
-  const onConsole = (msg) => {
-    const text = msg.text();
-    lines.push({ at: (Date.now() - start) / 1000, type: msg.type(), text });
-    const m = /^scenario: exit status (\d+)$/.exec(text);
-    if (m) resolveStatus(Number(m[1]));
-  };
-  const onError = (err) => {
-    lines.push({ at: (Date.now() - start) / 1000, type: 'pageerror', text: String(err) });
-    resolveStatus(-1);
-  };
-  page.on('console', onConsole);
-  page.on('pageerror', onError);
-  await page.goto(url, { waitUntil: 'load' });
-  let timer;
-  const code = await Promise.race([
-    status,
-    new Promise((resolve) => (timer = setTimeout(() => resolve('timeout'), scenarioTimeout))),
-  ]);
-  clearTimeout(timer);
-  page.off('console', onConsole);
-  page.off('pageerror', onError);
-  fs.writeFileSync(path.join(outDir, `${name}.log`),
-                   lines.map((l) => `${l.at.toFixed(2)} ${l.type} ${l.text}`).join('\n') + '\n');
-  return { code, lines, seconds: (Date.now() - start) / 1000 };
-}
 
 // Every write the game made is in IndexedDB (web/pre.js copies the data folder after each).
 async function savesStored(page) {
@@ -109,24 +60,13 @@ fs.mkdirSync(outDir, { recursive: true });
 const server = await serve(pageDir, 0);
 const base = `http://127.0.0.1:${server.address().port}/`;
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'groundwork-chromium-'));
-const args = [
-  '--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-  '--disable-background-networking', '--disable-component-update', '--disable-sync',
-  '--use-angle=swiftshader', '--enable-unsafe-swiftshader', `--window-size=${width},${height}`,
-];
-// Chromium refuses to start as root with its sandbox; nobody else needs it turned off.
-if (process.getuid?.() === 0) args.push('--no-sandbox');
-const browser = await puppeteer.launch({
-  executablePath: findChromium(),
-  headless: true,
-  args,
-  userDataDir: profile,
-  defaultViewport: { width, height },
-});
+const browser = await launchChromium(width, height, profile);
+// A visit playing one of the data package's scenarios, its console in OUTDIR/NAME.log.
+const play = (page, name) => visit(page, `${base}?scenario=${name}`, path.join(outDir, `${name}.log`));
 try {
   const page = await browser.newPage();
 
-  const first = await visit(page, `${base}?scenario=first_visit`, 'first_visit');
+  const first = await play(page, 'first_visit');
   const failed = first.lines.filter((l) => l.text.includes('"failed"'));
   check(first.code === 0 && failed.length === 0,
         `first visit: consent, menu, construction level 1 won (exit status ${first.code}` +
@@ -136,7 +76,7 @@ try {
   if (popup) console.log(`     the consent popup was up ${popup.at.toFixed(2)} s after the page was asked for`);
   check(await savesStored(page), 'the saves were copied to IndexedDB');
 
-  const second = await visit(page, `${base}?scenario=saved_after_reload`, 'saved_after_reload');
+  const second = await play(page, 'saved_after_reload');
   check(second.code === 0,
         `after a reload: consent, coins and played0 still saved (exit status ${second.code})`);
   const menu = path.join(outDir, 'menu.png');
@@ -151,7 +91,7 @@ try {
     Module.gwPersist();
   });
   check(await savesStored(page), 'the broken store was copied to IndexedDB');
-  const third = await visit(page, `${base}?scenario=broken_store`, 'broken_store');
+  const third = await play(page, 'broken_store');
   const said = third.lines.some((l) => /prefs: settings store \/data\/prefs\.db is corrupt/.test(l.text));
   check(third.code === 0 && said,
         `a broken store: a new one, the reason in the console (exit status ${third.code})`);
