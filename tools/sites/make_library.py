@@ -225,13 +225,12 @@ def terrain_piece(name, comment, width, depth, heights_fn, tex, resolution, tint
 
 
 def hill_crest(width, depth):
-    """Unseen walls along a hillside's back edge and up its two ends: the slope is gentle
-    enough to climb, and a machine that got over the top would drive off the world. The ends
-    leave the foot free (a route may run along it) and close from where the slope is steep."""
-    bottom, top, foot = -10.0, 30.0, 6.0
+    """Unseen walls along a hillside's back edge and up its two ends, from its foot: the
+    slope is gentle enough to climb, and a machine that got over the top, or along the foot
+    past the end of a row, would drive off the world."""
+    bottom, top = -10.0, 30.0
     y, height = (bottom + top) / 2, top - bottom
-    ends = [((side * width / 2, y, (foot + depth) / 2), (1, height, depth - foot))
-            for side in (-1, 1)]
+    ends = [((side * width / 2, y, depth / 2), (1, height, depth)) for side in (-1, 1)]
     return {"name": "Crest", "components": box_colliders(
         [((0, y, depth + 1), (width, height, 2))] + ends)}
 
