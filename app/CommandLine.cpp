@@ -99,6 +99,7 @@ std::string takeWindow(Options& o, const std::string& v) {
     if (!w || !h) return what;
     o.windowWidth = *w;
     o.windowHeight = *h;
+    o.windowGiven = true;
     return "";
 }
 

@@ -29,9 +29,10 @@ struct Options {
     double screenshotAfter = 0.0;  // --after S: seconds of real time before the screenshot
     // --bench-frames N: time N frames in the window (after the scenario, when one is played)
     std::optional<int64_t> benchFrames;
-    int windowWidth = 1280;   // --window WxH: the window's size in pixels (headless: the
-    int windowHeight = 720;   // screen the UI and the cameras lay out on)
-    bool fullscreen = false;  // --fullscreen
+    int windowWidth = 1280;    // --window WxH: the window's size in pixels (headless: the
+    int windowHeight = 720;    // screen the UI and the cameras lay out on)
+    bool fullscreen = false;   // --fullscreen
+    bool windowGiven = false;  // --window or --fullscreen named: the player's saved one waits
     bool verbose = false;
 };
 

@@ -33,12 +33,14 @@ std::string DesktopHost::relaunch() {
     const std::string booted = HeadlessHost::relaunch();
     std::string error;
     shell_ = DesktopShell::create(engine(), window_, error);
+    settings_ = SettingsApplier(false);  // the new launch's settings, read anew
     if (!shell_) return "relaunch: cannot draw the UI: " + error;
     syncScreenSize(engine(), window_);
     return booted;
 }
 
 void DesktopHost::draw() {
+    settings_.apply(engine(), window_, renderer_);
     renderer_.render(engine(), window_.drawableWidth(), window_.drawableHeight());
     shell_->paint();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/HeadlessHost.h"
+#include "engine/render/SettingsApplier.h"
 
 namespace gw {
 
@@ -33,6 +34,8 @@ private:
     Window& window_;
     Renderer& renderer_;
     std::unique_ptr<DesktopShell> shell_;
+    // A scenario's window keeps its size until the scenario changes the settings.
+    SettingsApplier settings_{false};
 };
 
 }  // namespace gw

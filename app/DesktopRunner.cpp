@@ -95,6 +95,7 @@ int DesktopRunner::play() {
     DesktopLoopSettings settings;
     settings.screenshotFile = options_.screenshot;
     settings.screenshotAfter = options_.screenshotAfter;
+    settings.savedWindow = !options_.windowGiven && !options_.fullscreen && !options_.benchFrames;
     if (!options_.benchFrames) return loop.run(settings);
 
     settings.frameCap = 0.0;

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/PlayerSettings.h"
 
 namespace gw {
 
@@ -23,6 +24,7 @@ void AudioSource::fields(Fields& f) {
     f.asset("clip", clip, AssetKind::Sound);
     f.asset("startClip", startClip, AssetKind::Sound);
     f("volume", volume_)("pitch", pitch_)("loop", loop)("playOnAwake", playOnAwake)("mute", mute);
+    f("music", music);
 }
 
 void AudioSource::awake() {
@@ -57,7 +59,8 @@ void AudioSource::setPitch(float p) {
 
 VoiceSettings AudioSource::settings() const {
     const AudioSystem* audio = engine().findSystem<AudioSystem>();
-    return {volume_, pitch_, loop && !starting_, mute || (audio && audio->muted())};
+    const float share = music ? 1.f : engine().system<PlayerSettings>().effectsVolume();
+    return {volume_ * share, pitch_, loop && !starting_, mute || (audio && audio->muted())};
 }
 
 const AudioClip* AudioSource::loadedClip() {

@@ -20,6 +20,9 @@ public:
     bool loop = false;
     bool playOnAwake = true;  // plays each time the source becomes enabled, when it has a clip
     bool mute = false;
+    // The game's music, whose volume the game sets from the player's music setting; every
+    // other sound plays at its volume times the player's effects volume.
+    bool music = false;
 
     void fields(Fields& f) override;
 

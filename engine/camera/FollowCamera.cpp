@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/prefs/PlayerSettings.h"
 
 namespace gw {
 
@@ -76,7 +78,7 @@ Vec3 FollowCamera::desiredPosition() const {
     if (!target) return transform().position();
     const OrbitRig r = blendedRig();
     const Quat around = quatFromEuler({0.f, heading_ + xAxisValue, 0.f});
-    return target->position() + around * Vec3(0.f, r.height, -r.radius);
+    return target->position() + around * Vec3(0.f, r.height, -r.radius) * distanceShare();
 }
 
 void FollowCamera::lateUpdate() {
@@ -101,9 +103,15 @@ void FollowCamera::lateUpdate() {
     snap_ = false;
 }
 
+float FollowCamera::distanceShare() const {
+    return engine().system<PlayerSettings>().cameraDistance();
+}
+
 void FollowCamera::moveAxes(float dt) {
-    xAxisValue = wrapDegrees360(xAxisValue + xAxisInput * xAxisSpeed * dt);
-    yAxisValue = std::clamp(yAxisValue + yAxisInput * yAxisSpeed * dt, 0.f, 1.f);
+    PlayerSettings& player = engine().system<PlayerSettings>();
+    const float speed = player.orbitSpeed() * (player.invertOrbit() ? -1.f : 1.f);
+    xAxisValue = wrapDegrees360(xAxisValue + xAxisInput * speed * xAxisSpeed * dt);
+    yAxisValue = std::clamp(yAxisValue + yAxisInput * speed * yAxisSpeed * dt, 0.f, 1.f);
 }
 
 void FollowCamera::updateHeading(const Transform& target, float dt) {

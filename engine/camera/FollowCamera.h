@@ -26,6 +26,8 @@ struct OrbitRig {
 // between them and the horizontal axis value (degrees) turns the camera around the target
 // from its heading. Game code feeds both axes each frame through the inputs (a touch pad's
 // drag). The camera follows in the late update, damped, and aims at the look-at target.
+// The player's camera settings (engine/prefs/PlayerSettings.h) scale the rigs' distance and
+// the orbit's speed, and may turn the orbit the other way.
 class FollowCamera : public Component {
     GW_COMPONENT_DECL(FollowCamera)
 
@@ -68,6 +70,7 @@ public:
 
 private:
     void moveAxes(float dt);
+    float distanceShare() const;
     void updateHeading(const Transform& target, float dt);
     void aim();
 

@@ -36,6 +36,7 @@ void DesktopLoop::frame(double realSeconds) {
     window_.pollEvents();
     syncScreenSize(engine_, window_);
     engine_.tick(realSeconds);
+    settings_.apply(engine_, window_, renderer_);
     renderer_.render(engine_, window_.drawableWidth(), window_.drawableHeight());
     if (afterRender) afterRender(engine_);
 }
@@ -66,6 +67,7 @@ int DesktopLoop::run(const DesktopLoopSettings& settings) {
     const bool capped = !window_.vsync() && settings.frameCap > 0.0;
     const auto minFrame = std::chrono::duration_cast<Clock::duration>(
         std::chrono::duration<double>(capped ? 1.0 / settings.frameCap : 0.0));
+    settings_ = SettingsApplier(settings.savedWindow);
     double delta = kFirstFrame;
     auto frameStart = Clock::now();
     for (int64_t n = 0; settings.maxFrames < 0 || n < settings.maxFrames; ++n) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/render/FrameStats.h"
+#include "engine/render/SettingsApplier.h"
 
 namespace gw {
 
@@ -21,6 +22,9 @@ struct DesktopLoopSettings {
     double maxDeltaTime = 0.25;
     // Frames per second when the display gives no vsync; 0 = as fast as possible.
     double frameCap = 60.0;
+    // The player's saved window size and full screen take the window from the first frame on
+    // (the game's own window, not one the command line or a test sized).
+    bool savedWindow = false;
 };
 
 // The cameras and the UI lay out for the window's drawable size; set whenever it changes.
@@ -53,6 +57,7 @@ private:
     Window& window_;
     Renderer& renderer_;
     FrameStats frameTimes_;
+    SettingsApplier settings_{false};
 };
 
 }  // namespace gw

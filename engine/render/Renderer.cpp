@@ -27,8 +27,6 @@ namespace gw {
 
 namespace {
 
-constexpr int kShadowMapSize = 1024;
-
 Vec3 rgb(const Color& c) {
     return {c.r, c.g, c.b};
 }
@@ -97,6 +95,19 @@ std::unique_ptr<Renderer> Renderer::create(std::string& error) {
     }
     glGenVertexArrays(1, &r->emptyVertexArray_);
     return r;
+}
+
+void Renderer::setShadows(Shadows quality) {
+    if (quality == shadows_) return;
+    shadows_ = quality;
+    const int size = quality == Shadows::Low ? kLowShadowMapSize : kShadowMapSize;
+    if (quality == Shadows::Off || size == shadowMap_->size()) return;
+    auto map = std::make_unique<ShadowMap>(size);
+    // A driver that cannot make this one keeps the map it had.
+    if (!map->complete()) return;
+    shadowMap_ = std::move(map);
+    shadowSun_ = Mat4(0.f);  // what the old map held is gone
+    shadowPoses_.clear();
 }
 
 Renderer::~Renderer() {
@@ -280,7 +291,7 @@ Renderer::Lighting Renderer::lighting(Engine& engine, const RenderView& view) co
     l.toLight = -along;
     l.color = rgb(sun.color) * sun.intensity;
     l.ambient = rgb(sun.ambientColor);
-    l.shadows = light && sun.shadows && sun.shadowDistance > 0.f;
+    l.shadows = light && sun.shadows && sun.shadowDistance > 0.f && shadows_ != Shadows::Off;
     l.shadowStrength = std::clamp(sun.shadowStrength, 0.f, 1.f);
     if (!l.shadows) return l;
 
@@ -292,7 +303,7 @@ Renderer::Lighting Renderer::lighting(Engine& engine, const RenderView& view) co
     const Vec3 up = std::abs(along.y) > 0.99f ? Vec3(0.f, 0.f, 1.f) : Vec3(0.f, 1.f, 0.f);
     const Mat4 lightView = glm::lookAt(Vec3(0.f), along, up);
     Vec3 c = Vec3(lightView * Vec4(centre, 1.f));
-    const float texel = 2.f * radius / static_cast<float>(kShadowMapSize);
+    const float texel = 2.f * radius / static_cast<float>(shadowMap_->size());
     l.texel = texel;
     c.x = std::floor(c.x / texel) * texel;
     c.y = std::floor(c.y / texel) * texel;

@@ -57,6 +57,13 @@ public:
     // then painted at full size. Fewer pixels to shade for a softer picture.
     float renderScale = 1.f;
     static constexpr float kMinRenderScale = 0.25f;
+    // The sun's shadows: none, or its shadow map at kLowShadowMapSize or kShadowMapSize texels
+    // a side. Fewer texels for blurrier edges and less to draw.
+    enum class Shadows { Off, Low, High };
+    void setShadows(Shadows quality);
+    Shadows shadows() const { return shadows_; }
+    static constexpr int kShadowMapSize = 1024;
+    static constexpr int kLowShadowMapSize = 512;
     // The pixels of the framebuffer as last drawn, top row first (call before the swap).
     Bitmap capture() const;
     const RenderStats& stats() const { return stats_; }
@@ -180,6 +187,7 @@ private:
     bool offscreen_ = false;
     int sceneWidth_ = 0, sceneHeight_ = 0;
     RenderStats stats_;
+    Shadows shadows_ = Shadows::High;
 };
 
 }  // namespace gw

@@ -171,6 +171,14 @@ void Window::setFullscreen(bool on) {
     updateDrawableSize();
 }
 
+void Window::setSize(int width, int height) {
+    windowedWidth_ = width;
+    windowedHeight_ = height;
+    if (fullscreen()) return;
+    SDL_SetWindowSize(window_, width, height);
+    updateDrawableSize();
+}
+
 void Window::swap() {
     SDL_GL_SwapWindow(window_);
 }

@@ -50,6 +50,8 @@ public:
     bool vsync() const { return vsync_; }
     bool fullscreen() const;
     void setFullscreen(bool on);
+    // The size of the window when it is not full screen (the one it returns to, while it is).
+    void setSize(int width, int height);
     void swap();
 
     SDL_Window* sdlWindow() const { return window_; }

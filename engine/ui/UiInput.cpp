@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/PlayerSettings.h"
 #include "engine/ui/ClickSound.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/InputActions.h"
@@ -277,6 +278,10 @@ void UiInput::releaseWhere(Done done) {
 
 GameObject* UiInput::focused() const {
     return navigator_->focused();
+}
+
+bool UiInput::hints() const {
+    return hints_ && engine_.system<PlayerSettings>().hints();
 }
 
 bool UiInput::focusShown() const {

@@ -99,9 +99,10 @@ public:
     void cancelCapture() { capture_ = nullptr; }
     bool capturing() const { return capture_ != nullptr; }
 
-    // ---- hints: each control with a key binding shows its input
+    // ---- hints: each control with a key binding shows its input, while the player's
+    // setting (engine/prefs/PlayerSettings.h) has them on and code has not turned them off
     void setHints(bool on) { hints_ = on; }
-    bool hints() const { return hints_; }
+    bool hints() const;
 
     // ---- hit testing, for the automation driver and tools
     // The topmost raycast target at the point and the object that would receive a press there.

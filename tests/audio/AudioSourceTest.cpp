@@ -8,6 +8,8 @@
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PlayerSettings.h"
 
 namespace gw::test {
 namespace {
@@ -114,6 +116,26 @@ TEST_F(SourceFixture, SettingsReachTheBackendVoice) {
     EXPECT_FLOAT_EQ(s->volume, 0.25f);
     EXPECT_TRUE(s->loop);
     EXPECT_TRUE(s->mute);
+}
+
+// The player's effects volume scales every sound but the music, at once on a playing voice.
+TEST_F(SourceFixture, TheEffectsVolumeScalesEverySoundButTheMusic) {
+    Prefs prefs = Prefs::inMemory();
+    PlayerPrefs::use(&prefs);
+    AudioSource* music = make("Music", false);
+    music->music = true;
+    for (AudioSource* s : {source, music}) {
+        s->loop = true;
+        s->setVolume(0.8f);
+        s->play();
+    }
+    run(engine, kFrame);
+    engine.system<PlayerSettings>().set("effects", 0.5f);
+    run(engine, kFrame);
+    ASSERT_EQ(backend().openVoices(), 2u);
+    EXPECT_FLOAT_EQ(backend().settings(1)->volume, 0.4f);
+    EXPECT_FLOAT_EQ(backend().settings(2)->volume, 0.8f);
+    PlayerPrefs::use(nullptr);
 }
 
 TEST_F(SourceFixture, PlayOnAwakePlaysWhenEnabledAndDisablingStops) {

@@ -4,6 +4,8 @@
 
 #include "engine/camera/FollowCamera.h"
 #include "engine/core/Engine.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PlayerSettings.h"
 
 namespace gw::test {
 namespace {
@@ -52,6 +54,24 @@ TEST_F(RigFixture, TheHorizontalInputOrbitsTheCameraAndTheAngleWraps) {
         EXPECT_NEAR(rig.xAxisValue, s.value, 0.01f) << "input " << s.input;
         expectVec(camera(), around(s.value), "camera on the ring");
     }
+}
+
+// The player's camera settings: farther out by the distance share, and the orbit faster and
+// the other way.
+TEST_F(RigFixture, ThePlayersDistanceSpeedAndInversionShapeTheOrbit) {
+    Prefs prefs = Prefs::inMemory();
+    PlayerPrefs::use(&prefs);
+    PlayerSettings& player = engine.system<PlayerSettings>();
+    player.set("cameradistance", 1.5f);
+    player.set("orbitspeed", 2.f);
+    player.set("invertorbit", 1.f);
+    rig.xAxisSpeed = 45.f;
+    rig.xAxisInput = 1.f;
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_NEAR(rig.xAxisValue, 315.f, 0.01f);  // half a second at 90 degrees a second, back
+    const float a = 315.f * kDegToRad;
+    expectVec(camera(), Vec3(std::sin(a) * -15.f, 3.f, std::cos(a) * -15.f), "half as far again");
+    PlayerPrefs::use(nullptr);
 }
 
 TEST_F(RigFixture, TheVerticalValueBlendsBottomMiddleAndTopRings) {

@@ -162,6 +162,14 @@ TEST_P(LayoutTest, BootAndMenuPanels) {
         show(path.c_str(), false);
         show("/Canvas/menuPanel");
     }
+    // The controls page over the settings, with a row for every action.
+    ASSERT_TRUE(
+        play("tap /Canvas/menuPanel/settingBtn\nwait 1\n"
+             "tap /Canvas/settingPanel/controlsBtn\nframes 2\n"));
+    check("controlsPanel", {"/Canvas/controlsPanel"});
+    show("/Canvas/controlsPanel", false);
+    show("/Canvas/settingPanel", false);
+    show("/Canvas/menuPanel");
     show("/Canvas/dailyRewardsPanel");
     ASSERT_TRUE(play("frames 2\n"));
     check("dailyRewardsPanel", {"/Canvas/dailyRewardsPanel"});

@@ -16,7 +16,10 @@
 #include "engine/graphics/RenderSettings.h"
 #include "engine/graphics/SortingGroup.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PlayerSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SettingsApplier.h"
 #include "engine/render/Window.h"
 
 namespace gw {
@@ -151,6 +154,40 @@ TEST_F(RendererTest, TheBoxCastsItsShadowAwayFromTheSun) {
     light_->shadows = false;
     shot = frame();
     EXPECT_EQ(at(shot, shaded), at(shot, sunny));
+}
+
+// The player's picture settings reach the renderer through the desktop's applier: low
+// shadows still fall (from a smaller map), none at all when they are off, and the render scale.
+TEST_F(RendererTest, ThePlayersShadowAndScaleSettingsReachTheRenderer) {
+    Prefs prefs = Prefs::inMemory();
+    PlayerPrefs::use(&prefs);
+    PlayerSettings& player = engine_.system<PlayerSettings>();
+    SettingsApplier applier(false);
+    const Vec3 shaded{1.8f, 0.f, 0.f}, sunny{-1.8f, 0.f, 0.f};
+    struct Case {
+        float shadows;
+        Renderer::Shadows quality;
+        bool shadow;
+    };
+    for (const Case& c :
+         {Case{1.f, Renderer::Shadows::Low, true}, Case{0.f, Renderer::Shadows::Off, false},
+          Case{2.f, Renderer::Shadows::High, true}}) {
+        player.set("shadows", c.shadows);
+        applier.apply(engine_, *window_, *renderer_);
+        EXPECT_EQ(renderer_->shadows(), c.quality);
+        const Bitmap shot = frame();
+        if (c.shadow)
+            EXPECT_LT(at(shot, shaded).brightness(), at(shot, sunny).brightness() * 7 / 10);
+        else
+            EXPECT_EQ(at(shot, shaded), at(shot, sunny));
+    }
+    player.set("renderscale", 1.f);
+    applier.apply(engine_, *window_, *renderer_);
+    EXPECT_FLOAT_EQ(renderer_->renderScale, 0.75f);
+    player.set("renderscale", 2.f);
+    applier.apply(engine_, *window_, *renderer_);
+    EXPECT_FLOAT_EQ(renderer_->renderScale, 1.f);
+    PlayerPrefs::use(nullptr);
 }
 
 // A still scene keeps its shadow map; a caster that moves (more than a fraction of a shadow
