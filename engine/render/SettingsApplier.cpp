@@ -10,12 +10,19 @@ namespace gw {
 
 void SettingsApplier::apply(Engine& engine, Window& window, Renderer& renderer) {
     PlayerSettings& settings = engine.system<PlayerSettings>();
+    // F11 changed the window: that is the player's full-screen setting from now on.
+    if (applied_ != 0 && window.fullscreen() != fullscreen_ && settings.revision() == applied_) {
+        settings.set("fullscreen", window.fullscreen() ? 1.f : 0.f);
+        applied_ = settings.revision();
+    }
+    fullscreen_ = window.fullscreen();
     if (settings.revision() == applied_) return;
     const bool first = applied_ == 0;
     applied_ = settings.revision();
     renderer.renderScale = settings.renderScale();
     renderer.setShadows(static_cast<Renderer::Shadows>(settings.shadows()));
     if (!first || windowAtLaunch_) applyWindow(engine, window);
+    fullscreen_ = window.fullscreen();
 }
 
 void SettingsApplier::applyWindow(Engine& engine, Window& window) const {
