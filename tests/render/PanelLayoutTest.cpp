@@ -17,7 +17,9 @@
 #include "engine/render/DesktopLoop.h"
 #include "engine/render/DesktopShell.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/UiRenderer.h"
 #include "engine/render/Window.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/render/LayoutCheck.h"
 
 // The real game's panels laid out on screens of several shapes: in every open panel no two
@@ -277,6 +279,48 @@ TEST_P(LayoutTest, PuzzlePanels) {
 }
 
 // Wide and narrow phones and monitors: 16:9, 4:3, 16:10 and 21:9.
+// The keys' focus on the real settings panel: a white frame round the focused slider, moving
+// down to the effects and back up to the music with the arrows, read from the window's pixels.
+TEST_P(LayoutTest, TheFocusFrameMovesBetweenTheSettingsPanelsControls) {
+    ASSERT_TRUE(
+        play("boot\nuntil active /Canvas/GDPR_Popup within 5\n"
+             "tap /Canvas/GDPR_Popup/acceptBtn\nuntil scene == 1 within 5\n"
+             "until active /Canvas/menuPanel/settingBtn within 2\n"
+             "tap /Canvas/menuPanel/settingBtn\nwait 1\n"));
+    GameObject* music = object("/Canvas/settingPanel/musicSlider");
+    GameObject* effects = object("/Canvas/settingPanel/effectsSlider");
+    ASSERT_TRUE(music && effects);
+    // A point on the white band beside a control's left edge, half way up, at the canvas's scale.
+    const auto framed = [](const Bitmap& shot, const GameObject& control) {
+        const RectTransform& t = *control.getComponent<RectTransform>();
+        const Rect r = t.screenRect();
+        const float scale = r.width / t.sizeDelta.x;  // the canvas's, as the frame is drawn
+        const float band = (UiRenderer::kFocusGap + UiRenderer::kFocusWhite / 2.f) * scale;
+        const int x = static_cast<int>(r.x - band);
+        const int y = shot.height - 1 - static_cast<int>(r.y + r.height / 2.f);
+        const uint8_t* p = shot.pixel(x, y);
+        return p[0] > 245 && p[1] > 245 && p[2] > 245;
+    };
+    const auto painted = [this] {
+        renderer_->render(host_->engine(), window_->drawableWidth(), window_->drawableHeight());
+        shell_->paint();
+        Bitmap shot = renderer_->capture();
+        window_->swap();
+        return shot;
+    };
+    // Opened by a tap: no frame until a key is used.
+    Bitmap shot = painted();
+    EXPECT_FALSE(framed(shot, *music));
+    ASSERT_TRUE(play("key Down down\nkey Down up\nframes 2\n"));
+    shot = painted();
+    EXPECT_TRUE(framed(shot, *effects));
+    EXPECT_FALSE(framed(shot, *music));
+    ASSERT_TRUE(play("key Up down\nkey Up up\nframes 2\n"));
+    shot = painted();
+    EXPECT_TRUE(framed(shot, *music));
+    EXPECT_FALSE(framed(shot, *effects));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Screens, LayoutTest,
     testing::Values(ScreenShape{"16x9", 1280, 720}, ScreenShape{"4x3", 1024, 768},
