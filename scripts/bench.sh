@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds Release and runs every benchmark, then prints one table: our figure beside the raw
 # library's in the same run (physics against Bullet alone, a scene load against nlohmann-json's
-# parse alone), the headless real-time factor of every construction level (steady state, and as
-# a whole 60 s process), launch times, the engine loop's own cost, how the cost grows with the
-# work, and frame times in a window (Mesa's software renderer under Xvfb, when there is one).
+# parse alone), the headless real-time factor of every construction level (steady state by the
+# wall clock and by processor time, and as a whole 60 s process), launch times, the engine
+# loop's own cost, how the cost grows with the work, and frame times in a window (Mesa's
+# software renderer under Xvfb, when there is one).
 #
 #   bash scripts/bench.sh            # everything (about two minutes)
 #   GW_BENCH_CPU=3 bash scripts/bench.sh   # the processor single-threaded runs are pinned to
@@ -92,15 +93,18 @@ row "scene load: 5,000 objects against the parse" "$(csv "$A" BM_SceneLoad load_
 read -r load parse <<< "$(sed -n 's/^construction: scene load \([0-9.]*\) ms.*parse alone \([0-9.]*\) ms.*/\1 \2/p' "$OUT/construction.txt")"
 row "scene load: the construction scene" "$load ms" "$parse ms" "$(ratio "$load" "$parse")" "-"
 echo
-row "headless, real-time factor" "steady" "60 s process" "" "goal"
+row "headless, real-time factor" "steady" "60 s process" "cpu time" "goal"
 row "--------------------------------------------" "------------" "------------" "--------" "------------"
 for m in $modes; do
   IFS=: read -r mode scene key count <<< "$m"
   for ((l = 0; l < count; l++)); do
     steady=$(sed -n "s/^$mode: level $l: \([0-9]*x\) real time.*/\1/p" "$OUT/construction.txt")
+    # The steady factor by the processor time the driving took, which a busy machine's other
+    # work does not pull down as it does the wall clock's.
+    cpu=$(sed -n "s/^$mode: level $l: .*; \([0-9]*x\) on the processor's time.*/\1/p" "$OUT/construction.txt")
     goal=">= 3000x, 1500x"
     if [ "$mode" = racing ]; then goal=">= 300x"; fi
-    row "$mode level $l" "$steady" "$(x 60 "$(median "$OUT/process-$mode$l.txt")")" "" "$goal"
+    row "$mode level $l" "$steady" "$(x 60 "$(median "$OUT/process-$mode$l.txt")")" "$cpu" "$goal"
   done
 done
 # A race as it is run: both cars round the lap and the level's traffic down its lanes.

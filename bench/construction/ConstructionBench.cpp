@@ -2,7 +2,8 @@
 // racing scene holds its manager), as the game runs them: the real scene from the build list,
 // past the intro, then the level's machine or car driving for 60 s of game time at 1/60 s
 // frames, its pedal and steering worked through the game's own methods. Printed per level:
-// simulated seconds per wall-clock second of the driving (steady state).
+// simulated seconds per wall-clock second of the driving (steady state), and per second of the
+// processor time it took, which other work on a busy machine leaves about as it is.
 //
 // Then the engine loop on its own: a scene with the construction scene's census (as many
 // objects and components, as many of them live, and the phases each live one takes part in)
@@ -23,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/Took.h"
 #include "engine/assets/Assets.h"
 
 #include "engine/assets/BuildList.h"
@@ -38,6 +40,7 @@ namespace gw {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kIntroFrames = 12 * 60;  // the intro's OK button presses itself after 11 s
 constexpr int kDriveFrames = 60 * 60;  // 60 s
@@ -141,15 +144,15 @@ public:
                      " has nothing with moveInputFunc to drive";
     }
 
-    // Wall seconds for `frames` frames of driving, steering left, straight, right in turn.
-    double drive(int frames) {
-        const auto start = Clock::now();
-        for (int i = 0; i < frames; ++i) {
-            if (i % kTurnEvery == 0)
-                callIntMethod(*machine_, "steerInputFunc", (i / kTurnEvery) % 3 - 1);
-            engine_.tick(kFrame);
-        }
-        return std::chrono::duration<double>(Clock::now() - start).count();
+    // What `frames` frames of driving took, steering left, straight, right in turn.
+    Took drive(int frames) {
+        return timeRun([&] {
+            for (int i = 0; i < frames; ++i) {
+                if (i % kTurnEvery == 0)
+                    callIntMethod(*machine_, "steerInputFunc", (i / kTurnEvery) % 3 - 1);
+                engine_.tick(kFrame);
+            }
+        });
     }
 
     Engine& engine() { return engine_; }
@@ -308,9 +311,13 @@ bool driveLevels(gw::Prefs& prefs, const gw::Mode& mode, std::vector<int> levels
             continue;
         }
         run.drive(60);  // under way
-        const double wall = run.drive(gw::kDriveFrames);
-        std::printf("%s: level %d: %.0fx real time driving (60 s in %.1f ms)\n", mode.scene, level,
-                    gw::kDriveFrames * gw::kFrame / wall, wall * 1e3);
+        const gw::Took took = run.drive(gw::kDriveFrames);
+        const double driven = gw::kDriveFrames * gw::kFrame;
+        std::printf(
+            "%s: level %d: %.0fx real time driving (60 s in %.1f ms; %.0fx on the processor's "
+            "time, %.1f ms)\n",
+            mode.scene, level, driven / took.wall, took.wall * 1e3, driven / took.cpu,
+            took.cpu * 1e3);
     }
     return ok;
 }

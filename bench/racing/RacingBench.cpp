@@ -7,14 +7,13 @@
 //
 //   gw_bench_racing [LEVEL...]   (default: every level of the scene)
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 #include <vector>
 
+#include "bench/Took.h"
 #include "engine/assets/BuildList.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -28,20 +27,6 @@
 namespace gw {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// Seconds of processor time this thread has used.
-double threadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-// What a run of frames took: wall-clock and processor seconds.
-struct Took {
-    double wall = 0.0;
-    double cpu = 0.0;
-};
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kCountDownFrames = 4 * 60;
 constexpr int kRaceFrames = 60 * 60;  // 60 s
@@ -85,14 +70,12 @@ public:
 
     // What `frames` frames of the race took.
     Took race(int frames) {
-        const auto start = Clock::now();
-        const double cpuStart = threadSeconds();
-        for (int i = 0; i < frames; ++i) {
-            steer();
-            engine_.tick(kFrame);
-        }
-        return {std::chrono::duration<double>(Clock::now() - start).count(),
-                threadSeconds() - cpuStart};
+        return timeRun([&] {
+            for (int i = 0; i < frames; ++i) {
+                steer();
+                engine_.tick(kFrame);
+            }
+        });
     }
 
     const std::string& error() const { return error_; }
