@@ -135,7 +135,8 @@ void ControlsPage::listen(const std::string& action, InputActions::Slot slot) {
 
 void ControlsPage::take(const std::string& action, InputActions::Slot slot,
                         const std::string& input) {
-    if (input == "escape") {
+    // Escape and the gamepad's B are the way back everywhere: here they keep the old input.
+    if (input == "escape" || input == "pad b") {
         say("");
         return;
     }

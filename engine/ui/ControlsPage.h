@@ -16,7 +16,7 @@ namespace gw {
 // shows the input) and "conflict" (the other actions on the same input, when there are any).
 // Pressing "key" or "pad" asks for the new input in `status`; the next key (or gamepad input)
 // pressed becomes the action's, saved at once, so the on-screen controls bound to the action
-// answer to it from then on. Escape keeps the old one; an input of the other device is
+// answer to it from then on. Escape or B keeps the old one; an input of the other device is
 // refused with the reason. resetToDefaults puts every action back.
 class ControlsPage final : public Component {
     GW_COMPONENT_DECL(ControlsPage)
@@ -40,7 +40,7 @@ public:
     // Waits for the action's new key (or gamepad input): what its "key" and "pad" buttons do.
     void listen(const std::string& action, InputActions::Slot slot);
 
-    static constexpr const char* kAskText = "PRESS THE NEW %s FOR %s (ESCAPE KEEPS IT)";
+    static constexpr const char* kAskText = "PRESS THE NEW %s FOR %s (ESC OR B KEEPS IT)";
 
 private:
     void build();
