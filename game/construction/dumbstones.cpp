@@ -1,6 +1,7 @@
 #include "game/construction/dumbstones.h"
 
 #include "engine/core/Engine.h"
+#include "engine/ui/Text.h"
 #include "game/construction/LevelActions.h"
 #include "game/construction/gamemanager.h"
 
@@ -25,6 +26,9 @@ void dumbstones::onTriggerEnter(Collider& other) {
     } else {
         act::setText(gm->craneprcntText, "100%");
         act::show(gm->truckstone2);
+        // The hint still asks for one more load; with the bed full it says the job is done
+        // for the 2 s until the level finishes.
+        if (gm->doTxt) act::setText(gm->doTxt->getComponentInChildren<Text>(true), kFullText);
     }
     // Equality on purpose: a scene starting the counter above 1 never finishes.
     if (loads == kLoads) startCoroutine(finish());

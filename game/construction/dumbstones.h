@@ -19,6 +19,7 @@ public:
     void onTriggerEnter(Collider& other) override;
 
     static constexpr int32_t kLoads = 2;
+    static constexpr const char* kFullText = "The truck is full: nothing more to load. Well done!";
 
 private:
     void firstDelivery(gamemanager& gm);
