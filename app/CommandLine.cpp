@@ -47,7 +47,7 @@ std::optional<double> number(const std::string& text, double min, double max) {
 // One option: its flag, the name of its value ("" for a switch; in brackets when it may be
 // left out), the help lines, and what it does with its value ("" or why the value is refused;
 // the refusal is said after "'VALUE' is not ").
-struct OptionSpec {
+struct OptionRow {
     const char* flag;
     const char* value;
     const char* help;
@@ -119,8 +119,8 @@ std::string takeScenario(Options& o, const std::string& v) {
 }
 
 // The one table of options: the parser and the help are made from it, in this order.
-const std::vector<OptionSpec>& optionTable() {
-    static const std::vector<OptionSpec> table = {
+const std::vector<OptionRow>& optionTable() {
+    static const std::vector<OptionRow> table = {
         {"--headless", "", "run without a window, on a virtual clock", toggle(&Options::headless)},
         {"--frames", "N", "headless: stop after N frames",
          whole<int64_t>([](Options& o, int64_t n) { o.frames = n; }, 0,
@@ -244,11 +244,11 @@ std::string usageText() {
         "Play Groundwork, the construction-machine driving game.\n"
         "\n";
     constexpr size_t kHelpColumn = 23;
-    for (const OptionSpec& spec : optionTable()) {
-        std::string head = std::string("  ") + spec.flag;
-        if (*spec.value) head += std::string(" ") + spec.value;
+    for (const OptionRow& row : optionTable()) {
+        std::string head = std::string("  ") + row.flag;
+        if (*row.value) head += std::string(" ") + row.value;
         head += head.size() + 1 < kHelpColumn ? std::string(kHelpColumn - head.size(), ' ') : " ";
-        std::string help = spec.help;
+        std::string help = row.help;
         for (size_t nl = help.find('\n'); nl != std::string::npos; nl = help.find('\n', nl + 1))
             help.insert(nl + 1, kHelpColumn, ' ');
         s += head + help + "\n";
@@ -262,22 +262,22 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     app.set_help_flag();  // --help is ours, with the usage text above
     app.allow_extras();   // so unknown options are named in our words
     bool afterSet = false;
-    for (const OptionSpec& spec : optionTable()) {
-        const std::string flag = spec.flag;
+    for (const OptionRow& row : optionTable()) {
+        const std::string flag = row.flag;
         const std::string name = flag == "--help" ? "-h,--help" : flag;
-        if (!*spec.value) {
-            app.add_flag_callback(name, [&r, &spec] { spec.take(r.options, ""); });
+        if (!*row.value) {
+            app.add_flag_callback(name, [&r, &row] { row.take(r.options, ""); });
             continue;
         }
         CLI::Option* option = app.add_option_function<std::string>(
-            name, [&r, &spec, &afterSet, flag](const std::string& v) {
+            name, [&r, &row, &afterSet, flag](const std::string& v) {
                 if (flag == "--after") afterSet = true;
-                if (std::string what = spec.take(r.options, v); !what.empty())
+                if (std::string what = row.take(r.options, v); !what.empty())
                     throw CLI::ValidationError("option '" + flag + "'",
                                                "'" + v + "' is not " + what);
             });
         option->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-        if (spec.value[0] == '[') option->expected(0, 1);
+        if (row.value[0] == '[') option->expected(0, 1);
     }
     // CLI11 reads the arguments from the last to the first.
     std::vector<std::string> reversed(args.rbegin(), args.rend());

@@ -23,8 +23,8 @@ std::string number(float v) {
 
 }  // namespace
 
-const std::vector<PlayerSettings::Spec>& PlayerSettings::specs() {
-    static const std::vector<Spec> all{
+const std::vector<PlayerSettings::Entry>& PlayerSettings::entries() {
+    static const std::vector<Entry> all{
         {"effects", "settings.effects", 0.f, 1.f, 1.f, {}},
         {"shadows", "settings.shadows", 0.f, 2.f, 2.f, {"OFF", "LOW", "HIGH"}},
         {"renderscale", "settings.renderscale", 0.f, 2.f, 2.f, {"50%", "75%", "100%"}},
@@ -38,14 +38,14 @@ const std::vector<PlayerSettings::Spec>& PlayerSettings::specs() {
     return all;
 }
 
-const PlayerSettings::Spec* PlayerSettings::spec(std::string_view name) {
-    for (const Spec& s : specs())
+const PlayerSettings::Entry* PlayerSettings::entry(std::string_view name) {
+    for (const Entry& s : entries())
         if (s.name == name) return &s;
     return nullptr;
 }
 
 size_t PlayerSettings::indexOf(std::string_view name) const {
-    const auto& all = specs();
+    const auto& all = entries();
     for (size_t i = 0; i < all.size(); ++i)
         if (all[i].name == name) return i;
     return all.size();
@@ -54,7 +54,7 @@ size_t PlayerSettings::indexOf(std::string_view name) const {
 void PlayerSettings::load() {
     if (loaded_) return;
     loaded_ = true;
-    for (const Spec& s : specs()) {
+    for (const Entry& s : entries()) {
         float v = s.fallback;
         if (PlayerPrefs::HasKey(s.key)) {
             const float saved = s.choices.empty()
@@ -78,7 +78,7 @@ float PlayerSettings::value(std::string_view name) {
 }
 
 std::string PlayerSettings::label(std::string_view name) {
-    const Spec* s = spec(name);
+    const Entry* s = entry(name);
     if (!s) return "";
     const float v = value(name);
     if (!s->choices.empty()) return std::string(s->choices[static_cast<size_t>(v)]);
@@ -92,7 +92,7 @@ void PlayerSettings::set(std::string_view name, float v) {
         Log::error("settings: there is no setting '" + std::string(name) + "'");
         return;
     }
-    const Spec& s = specs()[i];
+    const Entry& s = entries()[i];
     v = std::clamp(std::isfinite(v) ? v : s.fallback, s.min, s.max);
     if (!s.choices.empty()) v = std::round(v);
     if (s.choices.empty())
@@ -104,14 +104,14 @@ void PlayerSettings::set(std::string_view name, float v) {
 }
 
 void PlayerSettings::cycle(std::string_view name) {
-    const Spec* s = spec(name);
+    const Entry* s = entry(name);
     if (!s || s->choices.empty()) return;
     const int next = choice(name) + 1;
     set(name, next > static_cast<int>(s->max) ? s->min : static_cast<float>(next));
 }
 
 bool PlayerSettings::saved(std::string_view name) {
-    const Spec* s = spec(name);
+    const Entry* s = entry(name);
     return s && PlayerPrefs::HasKey(s->key);
 }
 

@@ -34,7 +34,7 @@ class Engine;
 class PlayerSettings final : public EngineSystem {
 public:
     // One setting: a number between min and max, or (with choices) the index of a choice.
-    struct Spec {
+    struct Entry {
         std::string_view name;  // "effects": what controls and code name it by
         std::string_view key;   // "settings.effects"
         float min = 0.f;
@@ -42,8 +42,8 @@ public:
         float fallback = 1.f;
         std::vector<std::string_view> choices;  // "OFF", "LOW", "HIGH"
     };
-    static const std::vector<Spec>& specs();
-    static const Spec* spec(std::string_view name);
+    static const std::vector<Entry>& entries();
+    static const Entry* entry(std::string_view name);
 
     explicit PlayerSettings(Engine&) {}
 

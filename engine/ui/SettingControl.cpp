@@ -19,16 +19,16 @@ void SettingControl::fields(Fields& f) {
 }
 
 void SettingControl::validate(ValidationContext& context) const {
-    const PlayerSettings::Spec* spec = PlayerSettings::spec(setting);
-    if (!spec) {
+    const PlayerSettings::Entry* entry = PlayerSettings::entry(setting);
+    if (!entry) {
         context.fault("setting", "no setting '" + setting + "'");
         return;
     }
     const bool slider = gameObject().getComponent<Slider>() != nullptr;
     const bool button = gameObject().getComponent<Button>() != nullptr;
-    if (spec->choices.empty() && !slider)
+    if (entry->choices.empty() && !slider)
         context.fault("setting", "'" + setting + "' is a number: it needs a Slider on the object");
-    if (!spec->choices.empty() && !button)
+    if (!entry->choices.empty() && !button)
         context.fault("setting", "'" + setting + "' is a choice: it needs a Button on the object");
     if (valueText && !valueText->getComponent<Text>())
         context.fault("valueText", "no Text on " + valueText->path());
@@ -55,13 +55,13 @@ void SettingControl::update() {
 void SettingControl::show() {
     PlayerSettings& settings = engine().system<PlayerSettings>();
     shownRevision_ = settings.revision();
-    const PlayerSettings::Spec* spec = PlayerSettings::spec(setting);
-    if (!spec) return;
+    const PlayerSettings::Entry* entry = PlayerSettings::entry(setting);
+    if (!entry) return;
     if (Slider* s = gameObject().getComponent<Slider>()) {
         // Fitting the slider to the setting is no change of the player's.
         showing_ = true;
-        s->setMinValue(spec->min);
-        s->setMaxValue(spec->max);
+        s->setMinValue(entry->min);
+        s->setMaxValue(entry->max);
         s->setValueWithoutNotify(settings.value(setting));
         showing_ = false;
     }

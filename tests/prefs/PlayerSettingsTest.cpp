@@ -27,8 +27,8 @@ TEST_F(SettingsFixture, AFreshStoreGivesTheDefaultsAndSavesNothing) {
     EXPECT_FLOAT_EQ(s.orbitSpeed(), 1.f);
     EXPECT_FALSE(s.invertOrbit());
     EXPECT_TRUE(s.hints());
-    for (const PlayerSettings::Spec& spec : PlayerSettings::specs())
-        EXPECT_FALSE(PlayerPrefs::HasKey(spec.key)) << spec.key;
+    for (const PlayerSettings::Entry& entry : PlayerSettings::entries())
+        EXPECT_FALSE(PlayerPrefs::HasKey(entry.key)) << entry.key;
     EXPECT_FALSE(s.saved("window"));
 }
 
