@@ -10,8 +10,8 @@ writes assets/prefabs/construction/levels/Level04.json."""
 
 import random
 
-from levelkit import (Level, bay, box, camera, comp, ground_piece, level_ui, obj, prefab,
-                      prop, start_marker, terrain, track, patch)
+from levelkit import (Level, barrier_rows, bay, box, camera, comp, ground_piece, level_ui, obj,
+                      prefab, prop, start_marker, terrain, track, patch)
 
 # The foundation pit: a hole in the ground, its floor 2.5 m down.
 PIT_X = (-6, 6)
@@ -40,15 +40,6 @@ def stones():
                               [lane, 0, 28.5 + 1.5 * i], 6 if i % 2 else -6))
     return out
 
-
-def lanes():
-    walls = []
-    for x in WALLS:
-        z = LANE_Z[0] + 1.5
-        while z < LANE_Z[1]:
-            walls.append(prop("traffic/BarrierConcrete", [x, 0, z], 90))
-            z += 3
-    return walls
 
 
 def stop_bar():
@@ -108,7 +99,7 @@ def build():
         box([3, 0.04, 5], [0, 0.03, 0], "#ffd21a", castShadows=False)]))
 
     level.note("The lanes, their stones and the stop bar at the pit's lip.")
-    level.add(*lanes())
+    level.add(*barrier_rows(WALLS, *LANE_Z))
     level.add(obj("SmallStones", children=stones()))
     level.add(stop_bar())
     level.note("Counts the stones that fall into the pit.")

@@ -11,8 +11,8 @@ writes assets/prefabs/construction/levels/Level13.json."""
 
 import random
 
-from levelkit import (Level, box, camera, comp, ground_piece, level_ui, obj, prefab, prop,
-                      road, start_marker, terrain, tween, patch)
+from levelkit import (Level, barrier_rows, box, camera, comp, ground_piece, level_ui, obj,
+                      prefab, prop, road, start_marker, terrain, tween, patch)
 
 VALLEY_X = 8       # the road's shelf ends here; the valley floor lies 8 m below
 VALLEY_FLOOR = -8
@@ -38,15 +38,6 @@ def stones():
                               [lane, 0, 42.5 + 1.5 * i], 6 if i % 2 else -6))
     return out
 
-
-def lane_walls():
-    walls = []
-    for x in WALLS:
-        z = LANE_Z[0] + 1.5
-        while z < LANE_Z[1]:
-            walls.append(prop("traffic/BarrierConcrete", [x, 0, z], 90))
-            z += 3
-    return walls
 
 
 def stop_bar():
@@ -167,7 +158,7 @@ def build():
 
     level.note("The work, shown by the catch: lane barriers, the twenty stones, the stop bar.")
     level.add(obj("ClearingWork", id="clearingWork", active=False,
-                  children=lane_walls() + [obj("RoadStones", children=stones()), stop_bar()]))
+                  children=barrier_rows(WALLS, *LANE_Z) + [obj("RoadStones", children=stones()), stop_bar()]))
     level.note("Counts the stones that fall into the gully.")
     level.add(obj("GullyTrigger", pos=[0, GAP_FLOOR, (GAP_Z[0] + GAP_Z[1]) / 2], components=[
         comp("BoxCollider", isTrigger=True, center=[0, 1.5, 0],

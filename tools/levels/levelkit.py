@@ -112,6 +112,18 @@ def prop(kind, pos, rot=0, **kw):
     return prefab("prefabs/props/" + kind + ".json", pos, rot, **kw)
 
 
+def barrier_rows(xs, z0, z1, step=3.0):
+    """Concrete barriers end to end along z at each x, from z0 + half a barrier to z1: the
+    walls of lanes that keep a machine and what it pushes in file."""
+    walls = []
+    for x in xs:
+        z = z0 + step / 2
+        while z < z1:
+            walls.append(prop("traffic/BarrierConcrete", [x, 0, z], 90))
+            z += step
+    return walls
+
+
 def renderer(**fields):
     return {"component": "MeshRenderer", "fields": fields}
 
