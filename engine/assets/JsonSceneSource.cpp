@@ -1,6 +1,7 @@
 #include "engine/assets/JsonSceneSource.h"
 
 #include "engine/assets/NodeBuilder.h"
+#include "engine/prefs/PlayerPrefs.h"
 
 namespace gw {
 
@@ -10,8 +11,13 @@ JsonSceneSource::JsonSceneSource(std::string label, std::string text)
     : path_(std::move(label)), text_(std::move(text)) {}
 
 bool JsonSceneSource::prepare(std::string& error) {
-    file_ = text_ ? ObjectFile::parse(path_, *text_, ObjectFile::Kind::Scene, faults_)
-                  : ObjectFile::load(path_, ObjectFile::Kind::Scene, faults_);
+    // A conditional instance is built when the stored setting says so at this moment: the
+    // construction and racing scenes build only the level the menu stored.
+    const ObjectFile::SettingReader settings = [](std::string_view key) {
+        return PlayerPrefs::GetInt(key, 0);
+    };
+    file_ = text_ ? ObjectFile::parse(path_, *text_, ObjectFile::Kind::Scene, faults_, settings)
+                  : ObjectFile::load(path_, ObjectFile::Kind::Scene, faults_, settings);
     if (file_) return true;
     error = faults_.summary();
     return false;

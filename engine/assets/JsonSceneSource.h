@@ -12,7 +12,8 @@ namespace gw {
 
 // A scene read from a JSON scene file. prepare() reads and checks the whole file (prefabs
 // included), so a faulty scene is refused with its located faults and the running scene stays;
-// build() then makes the objects, which the engine wakes once all exist.
+// build() then makes the objects, which the engine wakes once all exist. Conditional instances
+// ("when") are read and built only when the settings store holds the value they ask for.
 class JsonSceneSource final : public SceneSource {
 public:
     // The scene file at `path` under the asset root ("scenes/menu.json").

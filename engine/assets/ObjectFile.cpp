@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <set>
 #include <span>
 
 #include "engine/assets/Assets.h"
@@ -25,9 +26,10 @@ using Keys = std::span<const std::string_view>;
 constexpr std::string_view kSceneKeys[] = {"objects"};
 constexpr std::string_view kObjectKeys[] = {"name",   "id",        "tag",        "layer",
                                             "active", "transform", "components", "children"};
-constexpr std::string_view kInstanceKeys[] = {"prefab",     "name",    "id",        "tag",
-                                              "layer",      "active",  "transform", "overrides",
-                                              "components", "children"};
+constexpr std::string_view kInstanceKeys[] = {"prefab",    "name",       "id",      "tag",
+                                              "layer",     "active",     "when",    "transform",
+                                              "overrides", "components", "children"};
+constexpr std::string_view kWhenKeys[] = {"setting", "is"};
 constexpr std::string_view kComponentKeys[] = {"type", "id", "enabled", "fields"};
 constexpr std::string_view kOverrideKeys[] = {"object", "name",      "tag",       "layer",
                                               "active", "transform", "component", "fields"};
@@ -132,11 +134,23 @@ struct PendingRef {
     }
 };
 
+// The "when" of a conditional instance: built when the integer setting is one of the values.
+struct Condition {
+    std::string_view setting;
+    std::vector<int64_t> values;
+
+    bool holds(const ObjectFile::SettingReader& read) const {
+        return std::find(values.begin(), values.end(), read(setting)) != values.end();
+    }
+};
+
 class Parser {
 public:
-    Parser(ObjectFile& out, LoadErrors& errors) : out_(out), doc_(*out.document), errors_(errors) {}
+    Parser(ObjectFile& out, LoadErrors& errors, const ObjectFile::SettingReader& settings)
+        : out_(out), doc_(*out.document), errors_(errors), settings_(settings) {}
 
     bool run(ObjectFile::Kind kind) {
+        kind_ = kind;
         const JsonValue& root = doc_.root();
         if (kind == ObjectFile::Kind::Prefab) {
             if (auto n = parseObject(root, nullptr, 1)) out_.roots.push_back(std::move(n));
@@ -403,6 +417,16 @@ private:
             instanceFault("expected a prefab path, got " + pv.describe());
             return nullptr;
         }
+        bool conditional = false;
+        if (const JsonValue* when = j.find("when")) {
+            Condition condition;
+            if (!readCondition(*when, j, where, condition)) return nullptr;
+            if (settings_ && !condition.holds(settings_)) {
+                leaveOut(j);
+                return nullptr;
+            }
+            conditional = true;
+        }
         const std::string path(pv.asString());
         if (std::string why = Assets::checkPath(path); !why.empty() || !path.ends_with(".json")) {
             instanceFault(why.empty() ? "a prefab is a .json file" : why);
@@ -427,6 +451,7 @@ private:
         }
         ClonedNodes clone = NodeCloner::clone(*prefab, &j);
         ObjectNode& root = *clone.root;
+        if (conditional) conditionalRoots_.insert(&root);
         root.parent = parent;
         root.id.clear();
         out_.refs.insert(out_.refs.end(), clone.refs.begin(), clone.refs.end());
@@ -437,6 +462,80 @@ private:
         if (const JsonValue* o = j.find("overrides")) parseOverrides(*o, root);
         parseParts(j, root, depth);
         return std::move(clone.root);
+    }
+
+    // {"setting": KEY, "is": N or [N, ...]}, on an instance with an id, in a scene file.
+    bool readCondition(const JsonValue& when, const JsonValue& entry, const std::string& where,
+                       Condition& out) {
+        auto whenFault = [&](const JsonValue& at, std::string message) {
+            failed_ = true;
+            errors_.add(doc_.fault(&at, where, "when", std::move(message)));
+            return false;
+        };
+        if (kind_ != ObjectFile::Kind::Scene)
+            return whenFault(when, "only a scene's prefab instances are built on a condition");
+        const JsonValue* id = entry.find("id");
+        if (!id || !id->isString())
+            return whenFault(when,
+                             "a conditional instance needs an \"id\": references reach "
+                             "into it by its id");
+        const JsonValue* setting = when.isObject() ? when.find("setting") : nullptr;
+        const JsonValue* is = when.isObject() ? when.find("is") : nullptr;
+        if (!setting || !setting->isString() || setting->asString().empty() || !is)
+            return whenFault(when,
+                             "expected {\"setting\": \"key\", \"is\": a whole number "
+                             "or a list of them}, got " +
+                                 when.describe());
+        for (const JsonValue& m : when)
+            if (std::find(std::begin(kWhenKeys), std::end(kWhenKeys), m.key()) ==
+                std::end(kWhenKeys))
+                return whenFault(m, "unknown key \"" + str(m.key()) + "\"; a condition has " +
+                                        keyList(kWhenKeys));
+        out.setting = setting->asString();
+        const auto add = [&](const JsonValue& v) {
+            if (v.type() != JsonValue::Type::Int || v.asInt() < INT32_MIN || v.asInt() > INT32_MAX)
+                return whenFault(v,
+                                 "a setting's value is a 32-bit whole number, got " + v.describe());
+            out.values.push_back(v.asInt());
+            return true;
+        };
+        if (!is->isArray()) return add(*is);
+        if (is->size() == 0) return whenFault(*is, "the list of values is empty");
+        for (const JsonValue& v : *is)
+            if (!add(v)) return false;
+        return true;
+    }
+
+    // An instance left out: the ids its entry gives (its own, those of the objects and
+    // components the scene adds to it) name nothing built, so references to them stay empty.
+    void leaveOut(const JsonValue& entry) {
+        if (const JsonValue* id = entry.find("id"); id && id->isString())
+            unbuilt_.emplace(id->asString());
+        if (const JsonValue* list = entry.find("components"); list && list->isArray())
+            for (const JsonValue& c : *list)
+                if (const JsonValue* id = c.isObject() ? c.find("id") : nullptr;
+                    id && id->isString())
+                    unbuilt_.emplace(id->asString());
+        if (const JsonValue* list = entry.find("children"); list && list->isArray())
+            for (const JsonValue& child : *list)
+                if (child.isObject()) leaveOut(child);
+    }
+
+    // Whether "@id" names something inside a left-out instance ("level3" or "level3/bar").
+    bool unbuilt(std::string_view id) const {
+        for (;;) {
+            if (unbuilt_.contains(id)) return true;
+            const size_t slash = id.rfind('/');
+            if (slash == std::string_view::npos) return false;
+            id = id.substr(0, slash);
+        }
+    }
+
+    // The conditional instance `node` is in (itself included), or null.
+    const ObjectNode* conditionalAbove(const ObjectNode* node) const {
+        for (; node; node = node->parent)
+            if (conditionalRoots_.contains(node)) return node;
+        return nullptr;
     }
 
     void parseOverrides(const JsonValue& list, ObjectNode& root) {
@@ -499,6 +598,7 @@ private:
             RefTarget t;
             if (p.text[0] == '@') {
                 const auto it = out_.ids.find(str(p.text.substr(1)));
+                if (it == out_.ids.end() && unbuilt(p.text.substr(1))) continue;  // stays empty
                 if (it == out_.ids.end()) {
                     fault(p.where, p.owner->owner, p.label(),
                           "no object or component has the id \"" + str(p.text.substr(1)) + "\"");
@@ -510,6 +610,13 @@ private:
                 if (!t.object) {
                     fault(p.where, p.owner->owner, p.label(),
                           "no object at the path \"" + str(p.text) + "\"");
+                    continue;
+                }
+                // Whether it is built depends on a setting: the id says so, a path cannot.
+                if (const ObjectNode* c = conditionalAbove(t.object)) {
+                    fault(p.where, p.owner->owner, p.label(),
+                          "the path \"" + str(p.text) + "\" leads into the conditional instance " +
+                              c->path() + "; reach it by its id \"@" + c->id + "...\"");
                     continue;
                 }
             }
@@ -551,6 +658,10 @@ private:
     ObjectFile& out_;
     const JsonDocument& doc_;
     LoadErrors& errors_;
+    const ObjectFile::SettingReader& settings_;
+    ObjectFile::Kind kind_ = ObjectFile::Kind::Scene;
+    std::set<std::string, std::less<>> unbuilt_;    // ids of left-out instances
+    std::set<const ObjectNode*> conditionalRoots_;  // built conditional instances
     std::vector<PendingRef> pending_;
     std::vector<RefRequest> refs_;  // reused for every field
     bool failed_ = false;
@@ -559,12 +670,12 @@ private:
 }  // namespace
 
 std::unique_ptr<ObjectFile> ObjectFile::parse(std::string file, std::string text, Kind kind,
-                                              LoadErrors& errors) {
+                                              LoadErrors& errors, const SettingReader& settings) {
     auto out = std::make_unique<ObjectFile>();
     out->document = std::make_unique<JsonDocument>(std::move(file), std::move(text));
     if (!out->document->parse(errors)) return nullptr;
     try {
-        if (!Parser(*out, errors).run(kind)) return nullptr;
+        if (!Parser(*out, errors, settings).run(kind)) return nullptr;
     } catch (const std::exception& e) {
         // Only an exhausted memory gets here; the file is refused all the same.
         errors.add({out->document->file(), 0, "", "", std::string("cannot read: ") + e.what()});
@@ -573,13 +684,14 @@ std::unique_ptr<ObjectFile> ObjectFile::parse(std::string file, std::string text
     return out;
 }
 
-std::unique_ptr<ObjectFile> ObjectFile::load(std::string_view path, Kind kind, LoadErrors& errors) {
+std::unique_ptr<ObjectFile> ObjectFile::load(std::string_view path, Kind kind, LoadErrors& errors,
+                                             const SettingReader& settings) {
     std::string text, why;
     if (!Assets::readText(path, text, why)) {
         errors.add({std::string(path), 0, "", "", why});
         return nullptr;
     }
-    return parse(std::string(path), std::move(text), kind, errors);
+    return parse(std::string(path), std::move(text), kind, errors, settings);
 }
 
 }  // namespace gw

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,12 +22,20 @@ public:
     // A scene is {"objects": [...]}; a prefab is one object.
     enum class Kind { Scene, Prefab };
 
+    // The stored integer setting under `key` (0 when absent): what the "when" condition of a
+    // scene's prefab instance tests.
+    using SettingReader = std::function<int32_t(std::string_view key)>;
+
     // Reads and checks all of `text`; null when anything is wrong, with every fault found
-    // added to `errors`. `file` names the file in the faults.
+    // added to `errors`. `file` names the file in the faults. With `settings`, a conditional
+    // instance whose condition fails is left out unread, and references into it stay empty;
+    // without, every instance is read and built (the validator checks them all).
     static std::unique_ptr<ObjectFile> parse(std::string file, std::string text, Kind kind,
-                                             LoadErrors& errors);
+                                             LoadErrors& errors,
+                                             const SettingReader& settings = {});
     // The same for the asset file at `path` under the asset root.
-    static std::unique_ptr<ObjectFile> load(std::string_view path, Kind kind, LoadErrors& errors);
+    static std::unique_ptr<ObjectFile> load(std::string_view path, Kind kind, LoadErrors& errors,
+                                            const SettingReader& settings = {});
 
     std::vector<std::unique_ptr<ObjectNode>> roots;  // a prefab has exactly one
     std::vector<NodeRef> refs;

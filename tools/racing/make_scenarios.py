@@ -34,7 +34,8 @@ tap /Canvas/RacelvlSelectionPanel/levels/{button}
 expect pref raceLevel int == {k}
 until scene == 3 within 10
 expect active /Levels/Level{k}
-expect inactive /Levels/Level{other}
+# Only the chosen level is built.
+expect missing /Levels/Level{other}
 # The count-down under the level's intro camera: the opponent held, the clock stopped.
 expect active /Levels/Level{k}/IntroCam
 expect active /Canvas/countPanel

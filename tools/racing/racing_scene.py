@@ -297,8 +297,9 @@ def map_canvas():
 
 
 def scene(tracks):
+    # Only the level the menu stored is built: a level change reloads the scene.
     levels = [{"prefab": "prefabs/racing/levels/Level%d.json" % t.index, "id": "level%d" % t.index,
-               "active": False} for t in tracks]
+               "active": False, "when": {"setting": "raceLevel", "is": t.index}} for t in tracks]
     n = [t.index for t in tracks]
     manager = {"type": "racinggamemanager", "fields": {
         "levels": ["@level%d" % i for i in n],
