@@ -337,9 +337,10 @@ float displacement(const Mat4& from, const Mat4& to, const GpuMesh& mesh) {
 bool Renderer::gatherCasters(const Lighting& light) {
     casters_.clear();
     const Frustum sunBox(light.viewProjection);
-    for (const DrawItem& item : items_)
-        if (item.castShadows && item.color.a >= 1.f && sunBox.mayContain(item.centre, item.radius))
-            casters_.push_back(&item);
+    for (DrawItem& item : items_) {
+        item.inSunBox = sunBox.mayContain(item.centre, item.radius);
+        if (item.castShadows && item.color.a >= 1.f && item.inSunBox) casters_.push_back(&item);
+    }
     const float tolerance = 0.25f * light.texel;
     bool same = light.viewProjection == shadowSun_ && casters_.size() == shadowPoses_.size();
     for (size_t i = 0; same && i < casters_.size(); ++i) {
@@ -466,7 +467,7 @@ unsigned Renderer::featuresOf(const DrawItem& item) const {
     unsigned f = 0;
     if (item.texture) f |= LitPrograms::kTextured;
     if (item.texture && item.cutOut) f |= LitPrograms::kCutOut;
-    if (view_.light.shadows && item.receiveShadows) f |= LitPrograms::kShadows;
+    if (item.inSunBox && item.receiveShadows) f |= LitPrograms::kShadows;
     if (item.roughness < 1.f) f |= LitPrograms::kGloss;
     if (view_.fog) f |= LitPrograms::kFog;
     return f;
@@ -498,9 +499,22 @@ void Renderer::drawItems(const std::vector<const DrawItem*>& items) {
         item->mesh->draw();
         stats_.drawCalls++;
         stats_.triangles += item->mesh->triangleCount();
+        submitted(item->mesh->triangleCount());
     }
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+}
+
+// A software rasteriser (llvmpipe) bins every triangle on this thread and starts its raster
+// threads only when the commands are flushed, which without a flush is at the swap: the
+// binning and the rasterising of a frame would then follow each other. Handed over in pieces,
+// the first ones are rasterised while the next are binned. A GPU driver takes a flush as a
+// hint to submit what it has.
+void Renderer::submitted(size_t triangles) {
+    unflushedTriangles_ += triangles;
+    if (unflushedTriangles_ < kFlushTriangles) return;
+    glFlush();
+    unflushedTriangles_ = 0;
 }
 
 // Sprites lie over the scene in 2D draw order, the lowest first; sprites of one order keep the
@@ -592,6 +606,9 @@ void Renderer::drawView(Engine& engine, const RenderView& view) {
     drawItems(blended_);
     drawSprites();
     glBindVertexArray(0);
+    // What the view drew goes to the raster threads while the UI is painted.
+    glFlush();
+    unflushedTriangles_ = 0;
 }
 
 void Renderer::render(Engine& engine, int width, int height) {

@@ -80,9 +80,10 @@ private:
         Vec3 emissive{0.f};
         bool castShadows = true;
         bool receiveShadows = true;
-        bool cutOut = false;   // its texture has transparent texels to discard
-        float distance = 0.f;  // from the eye: blended ones are drawn back to front
-        Vec3 centre{0.f};      // a world-space sphere around the mesh, for culling
+        bool cutOut = false;    // its texture has transparent texels to discard
+        bool inSunBox = false;  // it may reach into the shadow map's box (else nothing shades it)
+        float distance = 0.f;   // from the eye: blended ones are drawn back to front
+        Vec3 centre{0.f};       // a world-space sphere around the mesh, for culling
         float radius = 0.f;
         float farthest = 0.f;  // the far side of that sphere from the eye: opaque ones by it
     };
@@ -154,6 +155,8 @@ private:
     unsigned featuresOf(const DrawItem& item) const;
     void drawItems(const std::vector<const DrawItem*>& items);
     void drawSprites();
+    // Counts triangles handed to the driver and flushes them every kFlushTriangles.
+    void submitted(size_t triangles);
 
     std::unique_ptr<LitPrograms> lit_;
     std::unique_ptr<ShaderProgram> depth_, sky_;
@@ -181,6 +184,9 @@ private:
     ViewState view_;
     uint64_t viewSerial_ = 0;
     uint64_t frame_ = 0;
+    // Triangles drawn since the last flush; about a tenth of a busy site's view a piece.
+    static constexpr size_t kFlushTriangles = 4000;
+    size_t unflushedTriangles_ = 0;
     int width_ = 0, height_ = 0;
     // Where the views draw: the window's framebuffer, or at a render scale under 1 the target.
     SceneTarget target_;
