@@ -124,6 +124,24 @@ TEST_F(ContactTest, ACollisionReportsEnterAndExitToBothObjectsNamingTheOther) {
     EXPECT_EQ(boxLog->count("collisionExit Ground"), 1);
 }
 
+// The world keeps a few hundred contacts in its pools; more than that come from the heap and
+// behave the same.
+TEST_F(ContactTest, MoreBoxesTouchingAtOnceThanTheContactPoolsHoldAllLandAndRest) {
+    constexpr int kSide = 20;  // 400 boxes, each on the ground and touching no other
+    auto* ground = engine.find("Ground")->addComponent<ContactLog>();
+    std::vector<GameObject*> boxes;
+    for (int i = 0; i < kSide * kSide; ++i)
+        boxes.push_back(addBox(engine, "Box",
+                               {2.f * (i % kSide) - kSide, 1.f, 2.f * (i / kSide) - kSide},
+                               Vec3(1.f), 2.f));
+    simulate(engine, 2.0);
+    EXPECT_EQ(ground->count("collisionEnter Box"), kSide * kSide);
+    for (GameObject* box : boxes) {
+        EXPECT_NEAR(box->transform().position().y, 0.5f, 0.02f);
+        EXPECT_LT(std::fabs(box->getComponent<Rigidbody>()->velocity().y), 0.05f);
+    }
+}
+
 TEST_F(ContactTest, ContactsOfAChildColliderReachTheBodysObjectAsWell) {
     ContactLog* zone = addZone();
     GameObject* root = engine.createObject("Truck");

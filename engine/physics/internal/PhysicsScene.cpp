@@ -21,6 +21,10 @@ namespace gw::physics_detail {
 namespace {
 
 constexpr float kWakeMargin = 0.05f;  // m around a body that moved or left
+// Pools of Bullet's collision configuration, in objects: the busiest level (the landslide's
+// rubble) keeps some 60 pairs of colliders touching at once.
+constexpr int kManifoldPool = 256;   // contact manifolds
+constexpr int kAlgorithmPool = 256;  // collision algorithms
 // A move by code larger than this within one step is a jump, not a sweep: the body gets
 // there without the enormous velocity the sweep would give it.
 constexpr float kJumpDistance = 2.f;      // m
@@ -85,7 +89,14 @@ private:
 
 PhysicsScene::PhysicsScene(Engine& engine)
     : engine_(engine), dt_(static_cast<float>(engine.time().fixedDeltaTime)) {
-    config_ = std::make_unique<btDefaultCollisionConfiguration>();
+    // Bullet's default pools (4096 contact manifolds and as many collision algorithms, some
+    // 4 MB) are written through when the world is made: a tenth of loading a construction level
+    // headless. Past a pool Bullet takes its objects from the heap, so smaller pools
+    // change nothing but where they live.
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = kManifoldPool;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = kAlgorithmPool;
+    config_ = std::make_unique<btDefaultCollisionConfiguration>(pools);
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
