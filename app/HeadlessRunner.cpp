@@ -7,6 +7,7 @@
 #include "app/ScenarioPlay.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/graphics/Models.h"
 
 namespace gw {
 
@@ -16,6 +17,8 @@ constexpr double kDefaultSeconds = 5.0;
 }  // namespace
 
 int HeadlessRunner::run() {
+    // Nothing draws here: models are read for their node trees alone.
+    Models::setDrawn(false);
     if (!options_.scenario.empty()) return runScenario();
     GameSession session(options_);
     if (std::string error = session.boot(); !error.empty()) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace gw {
 
@@ -23,12 +23,16 @@ bool has(const std::string& b, size_t at, const char* tag, size_t n) {
     return b.size() >= at + n && b.compare(at, n, tag) == 0;
 }
 
+// The whole file into one string sized for it up front: a minute of music is megabytes, which
+// a growing string stream would copy several times over (and fault in page by page each time).
 bool readFile(const std::string& file, std::string& bytes) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return false;
-    std::ostringstream all;
-    all << in.rdbuf();
-    bytes = all.str();
+    std::error_code error;
+    if (const auto size = std::filesystem::file_size(file, error); !error) bytes.reserve(size);
+    char block[1 << 16];
+    while (in.read(block, sizeof block) || in.gcount() > 0)
+        bytes.append(block, static_cast<size_t>(in.gcount()));
     return true;
 }
 

@@ -64,8 +64,14 @@ struct ModelData {
     size_t triangleCount() const;
 };
 
+// How much of a model file a load turns into ModelData: everything drawing needs, or the node
+// tree alone (nodes and roots; each mesh named, its primitives' accessors checked but no
+// vertex, index or picture read, so they hold no triangles) for runs where nothing is drawn.
+enum class ModelDetail { Everything, Tree };
+
 // Reads a .glb (binary) or .gltf (JSON, with its buffers beside it) file. False with the
 // reason, naming the file, when it cannot be read or holds what we cannot draw.
-bool loadModel(const std::filesystem::path& file, ModelData& out, std::string& error);
+bool loadModel(const std::filesystem::path& file, ModelData& out, std::string& error,
+               ModelDetail detail = ModelDetail::Everything);
 
 }  // namespace gw

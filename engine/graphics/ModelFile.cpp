@@ -40,6 +40,12 @@ bool decodeEmbeddedImage(tinygltf::Image* image, const int index, std::string* e
     return true;
 }
 
+// The node tree has no use for pictures: they are left undecoded.
+bool skipEmbeddedImage(tinygltf::Image*, int, std::string*, std::string*, int, int,
+                       const unsigned char*, int, void*) {
+    return true;
+}
+
 // A checked view of one accessor's elements.
 class AccessorView {
 public:
@@ -163,8 +169,8 @@ Vec3 mirrored(const Vec3& v) {
     return {0.f - v.x, v.y, v.z};  // 0 - x keeps a zero positive
 }
 
-bool readPrimitive(const tinygltf::Model& m, const tinygltf::Primitive& p, ModelPrimitive& out,
-                   std::string& error) {
+bool readPrimitive(const tinygltf::Model& m, const tinygltf::Primitive& p, ModelDetail detail,
+                   ModelPrimitive& out, std::string& error) {
     if (p.mode != -1 && p.mode != TINYGLTF_MODE_TRIANGLES)
         return fail(error, "only triangle lists are drawn (mode " + std::to_string(p.mode) + ")");
     const auto positionIt = p.attributes.find("POSITION");
@@ -187,6 +193,15 @@ bool readPrimitive(const tinygltf::Model& m, const tinygltf::Primitive& p, Model
         !optional("TEXCOORD_0", {TINYGLTF_TYPE_VEC2}, uvs) ||
         !optional("COLOR_0", {TINYGLTF_TYPE_VEC3, TINYGLTF_TYPE_VEC4}, colors))
         return false;
+    std::optional<AccessorView> indices;
+    if (p.indices >= 0) {
+        indices = AccessorView::of(m, p.indices, {TINYGLTF_TYPE_SCALAR}, error);
+        if (!indices) return false;
+    }
+    out.material = p.material;
+    if (detail == ModelDetail::Tree)
+        return (indices ? indices->count() : n) % 3 == 0 ||
+               fail(error, "a triangle list is cut short");
 
     MeshData& mesh = out.mesh;
     mesh.vertices.resize(n);
@@ -204,9 +219,7 @@ bool readPrimitive(const tinygltf::Model& m, const tinygltf::Primitive& p, Model
             v.color = {colors->get(i, 0), colors->get(i, 1), colors->get(i, 2),
                        colors->components() == 4 ? colors->get(i, 3) : 1.f};
     }
-    if (p.indices >= 0) {
-        const auto indices = AccessorView::of(m, p.indices, {TINYGLTF_TYPE_SCALAR}, error);
-        if (!indices) return false;
+    if (indices) {
         mesh.indices.resize(indices->count());
         for (size_t i = 0; i < indices->count(); ++i) {
             const int64_t k = indices->index(i);
@@ -223,17 +236,16 @@ bool readPrimitive(const tinygltf::Model& m, const tinygltf::Primitive& p, Model
     for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3)
         std::swap(mesh.indices[t + 1], mesh.indices[t + 2]);
     if (!normals) computeFlatNormals(mesh);
-    out.material = p.material;
     return true;
 }
 
-bool readMeshes(const tinygltf::Model& m, ModelData& out, std::string& error) {
+bool readMeshes(const tinygltf::Model& m, ModelDetail detail, ModelData& out, std::string& error) {
     for (size_t i = 0; i < m.meshes.size(); ++i) {
         ModelMesh mesh;
         mesh.name = m.meshes[i].name;
         for (const tinygltf::Primitive& p : m.meshes[i].primitives) {
             ModelPrimitive primitive;
-            if (!readPrimitive(m, p, primitive, error)) {
+            if (!readPrimitive(m, p, detail, primitive, error)) {
                 error = "mesh '" + mesh.name + "': " + error;
                 return false;
             }
@@ -374,9 +386,11 @@ size_t ModelData::triangleCount() const {
     return n;
 }
 
-bool loadModel(const std::filesystem::path& file, ModelData& out, std::string& error) {
+bool loadModel(const std::filesystem::path& file, ModelData& out, std::string& error,
+               ModelDetail detail) {
     tinygltf::TinyGLTF loader;
-    loader.SetImageLoader(decodeEmbeddedImage, nullptr);
+    loader.SetImageLoader(detail == ModelDetail::Tree ? skipEmbeddedImage : decodeEmbeddedImage,
+                          nullptr);
     tinygltf::Model m;
     std::string why, warning;
     const std::string name = file.string();
@@ -388,8 +402,8 @@ bool loadModel(const std::filesystem::path& file, ModelData& out, std::string& e
         return fail(error, name + ": " + (why.empty() ? "not a glTF file" : why));
     }
     ModelData data;
-    readMaterials(m, data);
-    if (!readMeshes(m, data, why) || !readNodes(m, data, why))
+    if (detail == ModelDetail::Everything) readMaterials(m, data);
+    if (!readMeshes(m, detail, data, why) || !readNodes(m, data, why))
         return fail(error, name + ": " + why);
     out = std::move(data);
     return true;

@@ -70,7 +70,7 @@ void ModelRenderer::fields(Fields& f) {
 void ModelRenderer::awake() {
     if (model.path.empty()) return;
     std::string error;
-    const std::shared_ptr<const ModelData> data = Models::get(model.path, error);
+    const std::shared_ptr<const ModelData> data = Models::tree(model.path, error);
     if (!data) {
         Log::warning("model of " + gameObject().path() + ": " + error + "; nothing is drawn");
         return;

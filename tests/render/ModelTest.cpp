@@ -91,6 +91,7 @@ TEST_F(ModelTest, DamagedFilesAreRefusedWithTheReason) {
         const char* what;
         std::function<void(Fixture&)> damage;
         std::string error;
+        bool treeToo = true;  // refused by a node-tree load as well (it reads no index)
     };
     const Case cases[] = {
         {"an accessor longer than its view", [](Fixture& f) { f.doc["accessors"][0]["count"] = 4; },
@@ -98,7 +99,7 @@ TEST_F(ModelTest, DamagedFilesAreRefusedWithTheReason) {
         {"a view past its buffer", [](Fixture& f) { f.doc["bufferViews"][2]["byteOffset"] = 1000; },
          "mesh 'Tri': accessor 2 runs past the end of its buffer"},
         {"an index past the vertices", [](Fixture& f) { f.bin[98] = 7; },
-         "mesh 'Tri': index 7 is out of range"},
+         "mesh 'Tri': index 7 is out of range", false},
         {"a cut triangle", [](Fixture& f) { f.doc["accessors"][3]["count"] = 2; },
          "mesh 'Tri': a triangle list is cut short"},
         {"lines", [](Fixture& f) { f.doc["meshes"][0]["primitives"][0]["mode"] = 1; },
@@ -117,6 +118,11 @@ TEST_F(ModelTest, DamagedFilesAreRefusedWithTheReason) {
         std::string error;
         EXPECT_FALSE(loadModel(file, m, error)) << c.what;
         EXPECT_EQ(error, file.string() + ": " + c.error) << c.what;
+        error.clear();
+        EXPECT_EQ(loadModel(file, m, error, ModelDetail::Tree), !c.treeToo) << c.what;
+        if (c.treeToo) {
+            EXPECT_EQ(error, file.string() + ": " + c.error) << c.what;
+        }
     }
     ModelData m;
     std::string error;
@@ -125,6 +131,26 @@ TEST_F(ModelTest, DamagedFilesAreRefusedWithTheReason) {
     EXPECT_THAT(error, testing::StartsWith((root_ / "text.glb").string() + ": "));
     EXPECT_FALSE(loadModel(root_ / "missing.glb", m, error));
     EXPECT_THAT(error, testing::HasSubstr("missing.glb"));
+}
+
+// Where nothing draws, objects are built from a model's node tree; asking for the whole model
+// reads it whole, and from then on that is what everyone gets.
+TEST_F(ModelTest, ARunThatDrawsNothingReadsTheNodeTreeUntilTheWholeModelIsAskedFor) {
+    Models::clear();
+    Models::setDrawn(false);
+    std::string error;
+    const auto tree = Models::tree("models/thing.gltf", error);
+    ASSERT_TRUE(tree) << error;
+    EXPECT_EQ(tree->nodes.size(), 3u);
+    EXPECT_EQ(tree->triangleCount(), 0u);
+    const auto whole = Models::get("models/thing.gltf", error);
+    ASSERT_TRUE(whole) << error;
+    EXPECT_EQ(whole->triangleCount(), 2u);
+    EXPECT_EQ(Models::tree("models/thing.gltf", error), whole);
+    Models::setDrawn(true);
+    Models::clear();
+    EXPECT_EQ(Models::tree("models/thing.gltf", error)->triangleCount(), 2u);
+    Models::clear();
 }
 
 TEST_F(ModelTest, TheNodeTreeBecomesChildObjectsAroundTheDeclaredOnes) {
@@ -226,20 +252,37 @@ TEST_F(ModelTest, TheValidatorChecksThatDeclaredPartsAreNodesAtTheirPivots) {
             "models/thing.gltf has no node called \"Lamb\""));
 }
 
-// Every committed model loads, names its nodes once each and stays low-poly.
+// Every committed model loads, names its nodes once each and stays low-poly; its node tree
+// alone (what headless runs build objects from) is the whole load's, without the triangles.
 TEST(ModelAssetsTest, EveryCommittedModelLoads) {
     const fs::path models = fs::path(GW_ASSETS_DIR) / "models";
     int count = 0;
     for (const auto& entry : fs::recursive_directory_iterator(models)) {
         if (entry.path().extension() != ".glb") continue;
         ++count;
-        ModelData m;
+        ModelData m, tree;
         std::string error;
         ASSERT_TRUE(loadModel(entry.path(), m, error)) << error;
         EXPECT_LT(m.triangleCount(), 10000u) << entry.path();
         for (size_t i = 0; i < m.nodes.size(); ++i)
             EXPECT_EQ(m.findNode(m.nodes[i].name), static_cast<int>(i))
                 << entry.path() << ": two nodes called " << m.nodes[i].name;
+
+        ASSERT_TRUE(loadModel(entry.path(), tree, error, ModelDetail::Tree)) << error;
+        EXPECT_EQ(tree.roots, m.roots) << entry.path();
+        ASSERT_EQ(tree.nodes.size(), m.nodes.size()) << entry.path();
+        for (size_t i = 0; i < m.nodes.size(); ++i) {
+            const ModelNode &a = tree.nodes[i], &b = m.nodes[i];
+            EXPECT_EQ(a.name, b.name) << entry.path();
+            EXPECT_EQ(a.parent, b.parent) << entry.path() << " " << b.name;
+            EXPECT_EQ(a.children, b.children) << entry.path() << " " << b.name;
+            EXPECT_EQ(a.mesh, b.mesh) << entry.path() << " " << b.name;
+            EXPECT_EQ(a.position, b.position) << entry.path() << " " << b.name;
+            EXPECT_EQ(a.rotation, b.rotation) << entry.path() << " " << b.name;
+            EXPECT_EQ(a.scale, b.scale) << entry.path() << " " << b.name;
+        }
+        EXPECT_EQ(tree.meshes.size(), m.meshes.size()) << entry.path();
+        EXPECT_EQ(tree.triangleCount(), 0u) << entry.path();
     }
     EXPECT_GT(count, 0);
 }
