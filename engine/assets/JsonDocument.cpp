@@ -221,7 +221,9 @@ void* JsonDocument::allocate(size_t bytes) {
     if (blocks_.empty() || blockUsed_ + bytes > blockSize_) {
         blockSize_ = std::max(
             bytes, std::min(kLargestBlock, blocks_.empty() ? kFirstBlock : blockSize_ * 2));
-        blocks_.push_back(std::make_unique<std::byte[]>(blockSize_));
+        // Left unset (make_unique would zero it): every byte handed out is written before it
+        // is read, and the part of the last block never handed out is never touched at all.
+        blocks_.push_back(std::unique_ptr<std::byte[]>(new std::byte[blockSize_]));
         blockUsed_ = 0;
     }
     void* p = blocks_.back().get() + blockUsed_;

@@ -23,18 +23,25 @@ bool has(const std::string& b, size_t at, const char* tag, size_t n) {
     return b.size() >= at + n && b.compare(at, n, tag) == 0;
 }
 
-// The whole file into one string sized for it up front: a minute of music is megabytes, which
-// a growing string stream would copy several times over (and fault in page by page each time).
-bool readFile(const std::string& file, std::string& bytes) {
+// At most `limit` bytes from the start of the file, into one string sized for them up front: a
+// minute of music is megabytes, which a growing string stream would copy several times over.
+bool readFile(const std::string& file, std::string& bytes, size_t limit = SIZE_MAX) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return false;
     std::error_code error;
-    if (const auto size = std::filesystem::file_size(file, error); !error) bytes.reserve(size);
+    if (const auto size = std::filesystem::file_size(file, error); !error)
+        bytes.reserve(static_cast<size_t>(std::min<uintmax_t>(size, limit)));
     char block[1 << 16];
-    while (in.read(block, sizeof block) || in.gcount() > 0)
+    while (bytes.size() < limit && (in.read(block, static_cast<std::streamsize>(std::min(
+                                                       sizeof block, limit - bytes.size()))) ||
+                                    in.gcount() > 0))
         bytes.append(block, static_cast<size_t>(in.gcount()));
     return true;
 }
+
+// A WAV file's chunk headers come before its samples; this much of the file holds them in
+// every file we know of (a file with more is read whole).
+constexpr size_t kWavHead = 4096;
 
 // Ogg page layout: "OggS", version, flags, granule position (8 bytes), serial number (4),
 // sequence number (4), checksum (4), segment count, then the segment sizes and the data.
@@ -74,20 +81,31 @@ bool lastGranule(const std::string& b, uint32_t serial, uint64_t& granule) {
 }  // namespace
 
 std::shared_ptr<const AudioClip> AudioClip::load(const std::string& file, std::string& error) {
+    // Only a WAV file's start is read while the file's size is known; the whole file where
+    // that start does not settle it, and for Ogg, whose length is in its last page.
+    std::error_code sizeError;
+    const uintmax_t size = std::filesystem::file_size(file, sizeError);
     std::string bytes;
-    if (!readFile(file, bytes)) {
+    if (!readFile(file, bytes, sizeError ? SIZE_MAX : kWavHead)) {
         error = "audio clip " + file + ": cannot open the file";
         return nullptr;
     }
+    const bool whole = sizeError || bytes.size() >= size;
+    auto readWhole = [&] {
+        bytes.clear();
+        return readFile(file, bytes);
+    };
     auto clip = std::make_shared<AudioClip>();
     clip->file_ = file;
     std::string fault;
     bool ok = false;
-    if (has(bytes, 0, "RIFF", 4))
-        ok = readWav(bytes, *clip, fault);
-    else if (has(bytes, 0, "OggS", 4))
+    if (has(bytes, 0, "RIFF", 4)) {
+        ok = readWav(bytes, whole ? bytes.size() : static_cast<size_t>(size), *clip, fault);
+        if (!ok && !whole && readWhole()) ok = readWav(bytes, bytes.size(), *clip, fault);
+    } else if (has(bytes, 0, "OggS", 4)) {
+        if (!whole) readWhole();
         ok = readOgg(bytes, *clip, fault);
-    else
+    } else
         fault = "neither a WAV (RIFF) nor an Ogg file";
     if (!ok) {
         error = "audio clip " + file + ": " + fault;
@@ -96,7 +114,8 @@ std::shared_ptr<const AudioClip> AudioClip::load(const std::string& file, std::s
     return clip;
 }
 
-bool AudioClip::readWav(const std::string& b, AudioClip& clip, std::string& fault) {
+bool AudioClip::readWav(const std::string& b, size_t fileSize, AudioClip& clip,
+                        std::string& fault) {
     clip.format_ = Format::Wav;
     if (!has(b, 8, "WAVE", 4)) {
         fault = "RIFF file is not of type WAVE";
@@ -127,7 +146,7 @@ bool AudioClip::readWav(const std::string& b, AudioClip& clip, std::string& faul
                 return false;
             }
             // A stream written without knowing its end declares more than it holds.
-            const size_t dataBytes = std::min<size_t>(size, available);
+            const size_t dataBytes = std::min<size_t>(size, fileSize - body);
             clip.length_ = static_cast<double>(dataBytes) / byteRate;
             return true;
         }

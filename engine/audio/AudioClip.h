@@ -30,7 +30,10 @@ private:
     int sampleRate_ = 0;
     double length_ = -1.0;
 
-    static bool readWav(const std::string& bytes, AudioClip& clip, std::string& fault);
+    // `bytes` from the file's start, at least up to the data chunk's header for a true
+    // result; `fileSize` the whole file's.
+    static bool readWav(const std::string& bytes, size_t fileSize, AudioClip& clip,
+                        std::string& fault);
     static bool readOgg(const std::string& bytes, AudioClip& clip, std::string& fault);
 };
 

@@ -30,6 +30,32 @@ TEST(AudioClipTest, WavLengthComesFromTheHeader) {
     }
 }
 
+// Only a file's start is read for its headers; one whose headers run past that start, or
+// whose samples stop before the length it declares, still gets the length of what it holds.
+TEST(AudioClipTest, WavLengthIsWhatTheFileHoldsHoweverLongItsHeaders) {
+    const std::string cd = wavBytes(2, 44100, 16, 44100);  // 1 s, 176,400 bytes of samples
+    const size_t samplesAt = cd.size() - 176400;
+    std::string padded = cd;
+    std::string notes = "note";
+    notes += std::string("\x10\x27\0\0", 4) + std::string(10000, 'n');  // 10,000 bytes
+    padded.insert(36, notes);
+    const struct {
+        const char* what;
+        std::string bytes;
+        double seconds;
+    } cases[] = {
+        {"a whole file", cd, 1.0},
+        {"10 kB of notes before the samples", padded, 1.0},
+        {"cut after half its samples", cd.substr(0, samplesAt + 88200), 0.5},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        auto clip = AudioClip::load(writeFile("long.wav", c.bytes), error);
+        ASSERT_TRUE(clip) << c.what << ": " << error;
+        EXPECT_NEAR(clip->length(), c.seconds, 1e-9) << c.what;
+    }
+}
+
 TEST(AudioClipTest, OggLengthComesFromTheLastPageOrStaysUnknown) {
     struct Case {
         const char* what;
