@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <set>
-#include <sstream>
 
 #ifndef GW_ASSETS_DIR
 #define GW_ASSETS_DIR "assets"
@@ -82,8 +81,9 @@ bool Assets::readText(std::string_view path, std::string& text, std::string& err
         error = "no such file in " + root().string();
         return false;
     }
-    if (std::filesystem::file_size(name, ec) > kMaxFileBytes) {
-        error = "file is larger than 64 MiB";
+    const std::uintmax_t size = std::filesystem::file_size(name, ec);
+    if (ec || size > kMaxFileBytes) {
+        error = ec ? "cannot read the size of " + name.string() : "file is larger than 64 MiB";
         return false;
     }
     std::ifstream in(name, std::ios::binary);
@@ -91,9 +91,14 @@ bool Assets::readText(std::string_view path, std::string& text, std::string& err
         error = "cannot open " + name.string();
         return false;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = std::move(buffer).str();
+    // Read in one piece into a string of the file's size: a stream copy through a string
+    // buffer cost as much as parsing the text.
+    text.resize(static_cast<size_t>(size));
+    in.read(text.data(), static_cast<std::streamsize>(size));
+    if (in.gcount() != static_cast<std::streamsize>(size)) {
+        error = "cannot read " + name.string();
+        return false;
+    }
     return true;
 }
 

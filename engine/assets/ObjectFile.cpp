@@ -24,8 +24,8 @@ constexpr int kMaxLayer = 31;
 
 using Keys = std::span<const std::string_view>;
 constexpr std::string_view kSceneKeys[] = {"objects"};
-constexpr std::string_view kObjectKeys[] = {"name",   "id",        "tag",        "layer",
-                                            "active", "transform", "components", "children"};
+constexpr std::string_view kObjectKeys[] = {"name", "id",        "tag",        "layer",   "active",
+                                            "when", "transform", "components", "children"};
 constexpr std::string_view kInstanceKeys[] = {"prefab",    "name",       "id",      "tag",
                                               "layer",     "active",     "when",    "transform",
                                               "overrides", "components", "children"};
@@ -134,7 +134,7 @@ struct PendingRef {
     }
 };
 
-// The "when" of a conditional instance: built when the integer setting is one of the values.
+// The "when" of a conditional object: built when the integer setting is one of the values.
 struct Condition {
     std::string_view setting;
     std::vector<int64_t> values;
@@ -203,7 +203,15 @@ private:
             fault(&j, parent, "children", "objects nest deeper than " + std::to_string(kMaxDepth));
             return nullptr;
         }
-        if (j.contains("prefab")) return parseInstance(j, parent, depth);
+        const JsonValue* when = j.find("when");
+        if (when && !chosen(*when, j, parent)) return nullptr;
+        std::unique_ptr<ObjectNode> node =
+            j.contains("prefab") ? parseInstance(j, parent, depth) : parsePlain(j, parent, depth);
+        if (when && node) conditionalRoots_.insert(node.get());
+        return node;
+    }
+
+    std::unique_ptr<ObjectNode> parsePlain(const JsonValue& j, ObjectNode* parent, int depth) {
         auto node = std::make_unique<ObjectNode>();
         node->parent = parent;
         node->source = &j;
@@ -212,6 +220,22 @@ private:
         checkKeys(j, kObjectKeys, node.get(), "an object");
         parseParts(j, *node, depth);
         return node;
+    }
+
+    // Whether the entry with this "when" is built: always in a read without settings, else
+    // when its condition holds. An entry left out is not read further.
+    bool chosen(const JsonValue& when, const JsonValue& entry, const ObjectNode* parent) {
+        const JsonValue* name = entry.find("name");
+        std::string where = (parent ? parent->path() : "") + "/";
+        if (name && name->isString())
+            where += name->asString();
+        else
+            where += entry.contains("prefab") ? "<prefab>" : "<unnamed>";
+        Condition condition;
+        if (!readCondition(when, entry, where, condition)) return false;
+        if (!settings_ || condition.holds(settings_)) return true;
+        leaveOut(entry);
+        return false;
     }
 
     void parseParts(const JsonValue& j, ObjectNode& node, int depth) {
@@ -417,16 +441,6 @@ private:
             instanceFault("expected a prefab path, got " + pv.describe());
             return nullptr;
         }
-        bool conditional = false;
-        if (const JsonValue* when = j.find("when")) {
-            Condition condition;
-            if (!readCondition(*when, j, where, condition)) return nullptr;
-            if (settings_ && !condition.holds(settings_)) {
-                leaveOut(j);
-                return nullptr;
-            }
-            conditional = true;
-        }
         const std::string path(pv.asString());
         if (std::string why = Assets::checkPath(path); !why.empty() || !path.ends_with(".json")) {
             instanceFault(why.empty() ? "a prefab is a .json file" : why);
@@ -451,7 +465,6 @@ private:
         }
         ClonedNodes clone = NodeCloner::clone(*prefab, &j);
         ObjectNode& root = *clone.root;
-        if (conditional) conditionalRoots_.insert(&root);
         root.parent = parent;
         root.id.clear();
         out_.refs.insert(out_.refs.end(), clone.refs.begin(), clone.refs.end());
@@ -464,7 +477,7 @@ private:
         return std::move(clone.root);
     }
 
-    // {"setting": KEY, "is": N or [N, ...]}, on an instance with an id, in a scene file.
+    // {"setting": KEY, "is": N or [N, ...]}, on an entry with an id, in a scene file.
     bool readCondition(const JsonValue& when, const JsonValue& entry, const std::string& where,
                        Condition& out) {
         auto whenFault = [&](const JsonValue& at, std::string message) {
@@ -473,11 +486,11 @@ private:
             return false;
         };
         if (kind_ != ObjectFile::Kind::Scene)
-            return whenFault(when, "only a scene's prefab instances are built on a condition");
+            return whenFault(when, "only a scene's objects are built on a condition");
         const JsonValue* id = entry.find("id");
         if (!id || !id->isString())
             return whenFault(when,
-                             "a conditional instance needs an \"id\": references reach "
+                             "a conditional object needs an \"id\": references reach "
                              "into it by its id");
         const JsonValue* setting = when.isObject() ? when.find("setting") : nullptr;
         const JsonValue* is = when.isObject() ? when.find("is") : nullptr;
@@ -506,8 +519,8 @@ private:
         return true;
     }
 
-    // An instance left out: the ids its entry gives (its own, those of the objects and
-    // components the scene adds to it) name nothing built, so references to them stay empty.
+    // An entry left out: the ids it gives (its own, those of its components and of the objects
+    // below it) name nothing built, so references to them stay empty.
     void leaveOut(const JsonValue& entry) {
         if (const JsonValue* id = entry.find("id"); id && id->isString())
             unbuilt_.emplace(id->asString());
@@ -521,7 +534,7 @@ private:
                 if (child.isObject()) leaveOut(child);
     }
 
-    // Whether "@id" names something inside a left-out instance ("level3" or "level3/bar").
+    // Whether "@id" names something inside a left-out entry ("level3" or "level3/bar").
     bool unbuilt(std::string_view id) const {
         for (;;) {
             if (unbuilt_.contains(id)) return true;
@@ -531,7 +544,7 @@ private:
         }
     }
 
-    // The conditional instance `node` is in (itself included), or null.
+    // The conditional object `node` is in (itself included), or null.
     const ObjectNode* conditionalAbove(const ObjectNode* node) const {
         for (; node; node = node->parent)
             if (conditionalRoots_.contains(node)) return node;
@@ -615,7 +628,7 @@ private:
                 // Whether it is built depends on a setting: the id says so, a path cannot.
                 if (const ObjectNode* c = conditionalAbove(t.object)) {
                     fault(p.where, p.owner->owner, p.label(),
-                          "the path \"" + str(p.text) + "\" leads into the conditional instance " +
+                          "the path \"" + str(p.text) + "\" leads into the conditional object " +
                               c->path() + "; reach it by its id \"@" + c->id + "...\"");
                     continue;
                 }
@@ -660,8 +673,8 @@ private:
     LoadErrors& errors_;
     const ObjectFile::SettingReader& settings_;
     ObjectFile::Kind kind_ = ObjectFile::Kind::Scene;
-    std::set<std::string, std::less<>> unbuilt_;    // ids of left-out instances
-    std::set<const ObjectNode*> conditionalRoots_;  // built conditional instances
+    std::set<std::string, std::less<>> unbuilt_;    // ids given by left-out entries
+    std::set<const ObjectNode*> conditionalRoots_;  // built conditional objects
     std::vector<PendingRef> pending_;
     std::vector<RefRequest> refs_;  // reused for every field
     bool failed_ = false;

@@ -1,5 +1,5 @@
-// Prefab instances built on a condition ("when"): a scene load builds those whose stored
-// setting matches and leaves references into the others empty; a read without the settings
+// Objects and prefab instances built on a condition ("when"): a scene load builds those whose
+// stored setting matches and leaves references into the others empty; a read without the settings
 // (the validator's) builds and checks every one.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -36,17 +36,20 @@ constexpr const char* kScene = R"({"objects": [
     {"prefab": "prefabs/machines/Truck.json", "name": "Level2", "id": "level2", "active": false,
       "when": {"setting": "level", "is": 2}}
   ]},
+  {"name": "Panel1", "id": "panel1", "when": {"setting": "level", "is": 1},
+    "children": [{"name": "Knob", "id": "knob1"}]},
   {"name": "Manager", "components": [
     {"type": "LevelSet", "fields": {"levels": ["@level0", "@level1", "@level2"]}},
     {"type": "EveryKind", "fields": {"target": "@flag1", "mover": "@level1/bucket/mover",
+                                     "pivot": "@knob1",
                                      "targets": ["@level0/cab", "@level2/cab"]}}
   ]}
 ]})";
 
-class ConditionalInstanceTest : public ::testing::Test {
+class ConditionalObjectTest : public ::testing::Test {
 protected:
-    ConditionalInstanceTest() { PlayerPrefs::use(&store); }
-    ~ConditionalInstanceTest() override { PlayerPrefs::use(nullptr); }
+    ConditionalObjectTest() { PlayerPrefs::use(&store); }
+    ~ConditionalObjectTest() override { PlayerPrefs::use(nullptr); }
 
     bool load(const char* text) {
         engine.setBuildList({{"levels", [text] {
@@ -62,7 +65,7 @@ protected:
     Engine engine;
 };
 
-TEST_F(ConditionalInstanceTest, ASceneLoadBuildsOnlyTheInstancesItsSettingChooses) {
+TEST_F(ConditionalObjectTest, ASceneLoadBuildsOnlyTheObjectsItsSettingChooses) {
     struct Case {
         std::optional<int32_t> level;  // nothing stored: read as 0
         std::vector<bool> built;       // Level0, Level1, Level2
@@ -97,17 +100,21 @@ TEST_F(ConditionalInstanceTest, ASceneLoadBuildsOnlyTheInstancesItsSettingChoose
         if (c.built[1]) {
             EXPECT_NE(at("/Levels/Level1/Cabin"), nullptr) << "its overrides apply";
         }
+        // A plain object built on the same condition as Level1 alone.
+        const bool panel = c.level == 1;
+        EXPECT_EQ(at("/Panel1") != nullptr, panel);
+        EXPECT_EQ(refs->pivot.get(), panel ? &at("/Panel1/Knob")->transform() : nullptr);
     }
     EXPECT_FALSE(log.contains(LogLevel::Error, "")) << "a left-out level is no fault";
 }
 
-TEST_F(ConditionalInstanceTest, AReadWithoutSettingsBuildsEveryInstance) {
+TEST_F(ConditionalObjectTest, AReadWithoutSettingsBuildsEveryObject) {
     PlayerPrefs::SetInt("level", 1);
     LoadErrors errors;
     std::unique_ptr<ObjectFile> file =
         ObjectFile::parse("levels.json", kScene, ObjectFile::Kind::Scene, errors);
     ASSERT_NE(file, nullptr) << errors.summary();
-    ASSERT_EQ(file->roots.size(), 2u);
+    ASSERT_EQ(file->roots.size(), 3u);
     ASSERT_EQ(file->roots[0]->children.size(), 3u);
     EXPECT_EQ(file->roots[0]->children[2]->name, "Level2");
     EXPECT_TRUE(file->ids.contains("level0/bucket/mover"));
@@ -115,7 +122,7 @@ TEST_F(ConditionalInstanceTest, AReadWithoutSettingsBuildsEveryInstance) {
 
 // A fault in a level the setting does not choose: the game's load skips that level unread, the
 // validator reads and reports it.
-TEST_F(ConditionalInstanceTest, TheValidatorChecksTheLevelsASceneLoadLeavesOut) {
+TEST_F(ConditionalObjectTest, TheValidatorChecksTheLevelsASceneLoadLeavesOut) {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("gw-conditional-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
@@ -146,7 +153,7 @@ TEST_F(ConditionalInstanceTest, TheValidatorChecksTheLevelsASceneLoadLeavesOut) 
     std::filesystem::remove_all(dir);
 }
 
-TEST(ConditionFaultTest, AMalformedConditionOrAPathIntoAConditionalInstanceIsRefused) {
+TEST(ConditionFaultTest, AMalformedConditionOrAPathIntoAConditionalObjectIsRefused) {
     FixtureRoot root("good");
     struct Case {
         const char* what;
@@ -158,10 +165,10 @@ TEST(ConditionFaultTest, AMalformedConditionOrAPathIntoAConditionalInstanceIsRef
         {"in a prefab", ObjectFile::Kind::Prefab,
          R"({"name": "P", "children": [{"prefab": "prefabs/Bucket.json", "id": "b",
              "when": {"setting": "level", "is": 1}}]})",
-         "only a scene's prefab instances are built on a condition"},
+         "only a scene's objects are built on a condition"},
         {"without an id", ObjectFile::Kind::Scene,
          R"({"objects": [{"prefab": "prefabs/Bucket.json", "when": {"setting": "level", "is": 1}}]})",
-         "a conditional instance needs an \"id\""},
+         "a conditional object needs an \"id\""},
         {"a value that is no whole number", ObjectFile::Kind::Scene,
          R"({"objects": [{"prefab": "prefabs/Bucket.json", "id": "b",
              "when": {"setting": "level", "is": [1, "two"]}}]})",
@@ -181,7 +188,7 @@ TEST(ConditionFaultTest, AMalformedConditionOrAPathIntoAConditionalInstanceIsRef
          R"({"objects": [{"prefab": "prefabs/Bucket.json", "id": "b",
              "when": {"setting": "level", "is": 1}},
            {"name": "M", "components": [{"type": "Mover", "fields": {"target": "/Bucket/Tip"}}]}]})",
-         "the path \"/Bucket/Tip\" leads into the conditional instance /Bucket; reach it by its "
+         "the path \"/Bucket/Tip\" leads into the conditional object /Bucket; reach it by its "
          "id"},
     };
     for (const Case& c : cases) {
