@@ -376,7 +376,7 @@ void Renderer::drawShadows(const Lighting& light) {
         item->mesh->draw();
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    shadowMap_->end();
 }
 
 void Renderer::drawSky(Engine& engine, const Mat4& viewProjection) {

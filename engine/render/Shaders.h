@@ -101,7 +101,7 @@ void main() {
     float direct = vDirect;
 #ifdef SHADOWS
     // One filtered comparison, which blends the four nearest texels. Outside the map's square
-    // the border reads as unshadowed; beyond its far side nothing is shadowed either.
+    // its undrawn edge texels read as unshadowed; beyond its far side nothing is shadowed.
     float lit = vShadow.z < 1.0 ? texture(uShadowMap, vShadow) : 1.0;
     direct *= 1.0 - uShadowStrength * (1.0 - lit);
 #endif

@@ -15,8 +15,10 @@ public:
 
     bool complete() const { return complete_; }
     int size() const { return size_; }
-    // Binds the framebuffer and viewport and clears the depth for a new pass.
+    // Binds the framebuffer and viewport and clears the depth for a new pass, which draws
+    // inside the ring of edge texels only; end() closes it.
     void begin() const;
+    void end() const;
     void bindTexture(int unit) const;
 
 private:
