@@ -473,6 +473,18 @@ unsigned Renderer::featuresOf(const DrawItem& item) const {
     return f;
 }
 
+// The lit program's material (see its fragment stage): what depends on the material alone is
+// worked out once a draw rather than at every fragment.
+void Renderer::setMaterial(ShaderProgram& lit, const DrawItem& item) const {
+    const float gloss = 1.f - item.roughness;
+    lit.set("uMetallic", item.metallic);
+    lit.set("uEmissive", item.emissive);
+    lit.set("uDiffuseShare", 1.f - 0.7f * item.metallic);
+    lit.set("uShininess", std::exp2(1.f + 9.f * gloss));
+    lit.set("uHighlight", gloss * gloss);
+    lit.set("uMetalAmbient", view_.light.ambient * (0.5f * item.metallic));
+}
+
 void Renderer::drawItems(const std::vector<const DrawItem*>& items) {
     ShaderProgram* lit = nullptr;
     unsigned in = LitPrograms::kCount;  // none yet
@@ -493,9 +505,7 @@ void Renderer::drawItems(const std::vector<const DrawItem*>& items) {
         lit->set("uColor", Vec4(item->color.r, item->color.g, item->color.b, item->color.a));
         if (item->texture) glBindTexture(GL_TEXTURE_2D, item->texture);
         lit->set("uUvScale", item->uvScale);
-        lit->set("uRoughness", item->roughness);
-        lit->set("uMetallic", item->metallic);
-        lit->set("uEmissive", item->emissive);
+        setMaterial(*lit, *item);
         item->mesh->draw();
         stats_.drawCalls++;
         stats_.triangles += item->mesh->triangleCount();

@@ -153,6 +153,7 @@ private:
     // The lit program with `features`, its view uniforms set; null when it does not build.
     ShaderProgram* litProgram(unsigned features);
     unsigned featuresOf(const DrawItem& item) const;
+    void setMaterial(ShaderProgram& lit, const DrawItem& item) const;
     void drawItems(const std::vector<const DrawItem*>& items);
     void drawSprites();
     // Counts triangles handed to the driver and flushes them every kFlushTriangles.

@@ -71,9 +71,15 @@ in float vFog;
 in vec3 vNormal;
 in vec3 vHalfway;
 out vec4 fragColor;
-uniform float uRoughness;
 uniform float uMetallic;
 uniform vec3 uEmissive;
+// What the material makes of the light, worked out once a draw (see Renderer::drawItems): the
+// share of diffuse light a metal keeps, the highlight's exponent and strength, the ambient
+// a metal reflects.
+uniform float uDiffuseShare;
+uniform float uShininess;
+uniform float uHighlight;
+uniform vec3 uMetalAmbient;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
@@ -105,15 +111,12 @@ void main() {
     float lit = vShadow.z < 1.0 ? texture(uShadowMap, vShadow) : 1.0;
     direct *= 1.0 - uShadowStrength * (1.0 - lit);
 #endif
-    vec3 diffuse = base.rgb * (1.0 - 0.7 * uMetallic);
-    vec3 rgb = diffuse * (uAmbient + uLightColor * direct);
+    vec3 rgb = base.rgb * uDiffuseShare * (uAmbient + uLightColor * direct);
 #ifdef GLOSS
-    float gloss = 1.0 - uRoughness;
-    float shininess = exp2(1.0 + 9.0 * gloss);
     float facing = max(dot(normalize(vNormal), normalize(vHalfway)), 0.0);
-    float highlight = pow(facing, shininess) * gloss * gloss;
+    float highlight = pow(facing, uShininess) * uHighlight;
     vec3 tint = mix(vec3(0.25), base.rgb, uMetallic);
-    rgb += tint * (uLightColor * highlight * direct + uAmbient * 0.5 * uMetallic);
+    rgb += tint * (uLightColor * highlight * direct + uMetalAmbient);
 #endif
     rgb += uEmissive;
 #ifdef FOG
