@@ -65,8 +65,9 @@ struct ModelData {
 };
 
 // How much of a model file a load turns into ModelData: everything drawing needs, or the node
-// tree alone (nodes and roots; each mesh named, its primitives' accessors checked but no
-// vertex, index or picture read, so they hold no triangles) for runs where nothing is drawn.
+// tree alone for runs where nothing is drawn: the nodes and roots, each mesh by its name with
+// no primitives; of a .glb only the JSON is read. A tree load checks what the tree is made of
+// (the file's container, its JSON, the nodes and scenes), not the meshes, materials or buffers.
 enum class ModelDetail { Everything, Tree };
 
 // Reads a .glb (binary) or .gltf (JSON, with its buffers beside it) file. False with the

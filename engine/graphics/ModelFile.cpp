@@ -1,12 +1,17 @@
 // glTF 2.0 files into ModelData through tinygltf. tinygltf parses the file and its buffers; the
 // accessors are read here, each one checked against its buffer before a byte of it is used,
-// because the library leaves that to its callers.
+// because the library leaves that to its callers. The node tree alone is read from the file's
+// JSON without tinygltf (see readTree).
 #define GLM_ENABLE_EXPERIMENTAL
 #include <tiny_gltf.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <glm/gtx/matrix_decompose.hpp>
+#include <iterator>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "engine/graphics/ImageFile.h"
@@ -37,12 +42,6 @@ bool decodeEmbeddedImage(tinygltf::Image* image, const int index, std::string* e
     image->bits = 8;
     image->pixel_type = TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE;
     image->image = std::move(decoded.rgba);
-    return true;
-}
-
-// The node tree has no use for pictures: they are left undecoded.
-bool skipEmbeddedImage(tinygltf::Image*, int, std::string*, std::string*, int, int,
-                       const unsigned char*, int, void*) {
     return true;
 }
 
@@ -169,8 +168,8 @@ Vec3 mirrored(const Vec3& v) {
     return {0.f - v.x, v.y, v.z};  // 0 - x keeps a zero positive
 }
 
-bool readPrimitive(const tinygltf::Model& m, const tinygltf::Primitive& p, ModelDetail detail,
-                   ModelPrimitive& out, std::string& error) {
+bool readPrimitive(const tinygltf::Model& m, const tinygltf::Primitive& p, ModelPrimitive& out,
+                   std::string& error) {
     if (p.mode != -1 && p.mode != TINYGLTF_MODE_TRIANGLES)
         return fail(error, "only triangle lists are drawn (mode " + std::to_string(p.mode) + ")");
     const auto positionIt = p.attributes.find("POSITION");
@@ -199,9 +198,6 @@ bool readPrimitive(const tinygltf::Model& m, const tinygltf::Primitive& p, Model
         if (!indices) return false;
     }
     out.material = p.material;
-    if (detail == ModelDetail::Tree)
-        return (indices ? indices->count() : n) % 3 == 0 ||
-               fail(error, "a triangle list is cut short");
 
     MeshData& mesh = out.mesh;
     mesh.vertices.resize(n);
@@ -239,13 +235,13 @@ bool readPrimitive(const tinygltf::Model& m, const tinygltf::Primitive& p, Model
     return true;
 }
 
-bool readMeshes(const tinygltf::Model& m, ModelDetail detail, ModelData& out, std::string& error) {
+bool readMeshes(const tinygltf::Model& m, ModelData& out, std::string& error) {
     for (size_t i = 0; i < m.meshes.size(); ++i) {
         ModelMesh mesh;
         mesh.name = m.meshes[i].name;
         for (const tinygltf::Primitive& p : m.meshes[i].primitives) {
             ModelPrimitive primitive;
-            if (!readPrimitive(m, p, detail, primitive, error)) {
+            if (!readPrimitive(m, p, primitive, error)) {
                 error = "mesh '" + mesh.name + "': " + error;
                 return false;
             }
@@ -365,6 +361,139 @@ bool readNodes(const tinygltf::Model& m, ModelData& out, std::string& error) {
     return true;
 }
 
+// The node tree straight from the file: what tinygltf makes of the nodes, the scenes, the
+// default scene and the number of meshes, without building the rest of the document, reading
+// a buffer or decoding a picture. Everything else in the file is left unchecked: it is read
+// (and checked) by a whole load, as the renderer and the validator do.
+using json = nlohmann::json;
+
+constexpr uint32_t kGlbMagic = 0x46546C67;      // "glTF"
+constexpr uint32_t kGlbJsonChunk = 0x4E4F534A;  // "JSON"
+constexpr size_t kGlbHeader = 20;               // the file header and the first chunk's
+
+uint32_t le32(const unsigned char* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+// The JSON text of a .gltf file, or of a .glb's first chunk (what follows it is not read).
+bool readJson(const std::filesystem::path& file, bool binary, std::string& text,
+              std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return fail(error, "cannot open the file");
+    if (!binary) {
+        text.assign(std::istreambuf_iterator<char>(in), {});
+        return true;
+    }
+    unsigned char header[kGlbHeader];
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header))
+        return fail(error, "too short for a binary glTF file");
+    std::error_code sizeError;
+    const uintmax_t size = std::filesystem::file_size(file, sizeError);
+    const uint32_t length = le32(header + 12);
+    if (le32(header) != kGlbMagic) return fail(error, "not a binary glTF file (no magic)");
+    if (le32(header + 16) != kGlbJsonChunk || length == 0 || sizeError ||
+        kGlbHeader + length > size)
+        return fail(error, "binary glTF file without a whole JSON chunk");
+    text.resize(length);
+    if (!in.read(text.data(), length)) return fail(error, "binary glTF file cut short");
+    return true;
+}
+
+// The document's parts the tree needs: the nodes, the scenes, the default scene, and each mesh
+// with its name alone; the rest is parsed past and dropped.
+json treeParts(const std::string& text) {
+    std::string top;
+    const json::parser_callback_t keep = [&top](int depth, json::parse_event_t event,
+                                                json& parsed) {
+        if (event != json::parse_event_t::key) return true;
+        if (depth == 1) {
+            top = parsed.get<std::string>();
+            return top == "asset" || top == "nodes" || top == "scenes" || top == "scene" ||
+                   top == "meshes";
+        }
+        return !(depth == 3 && top == "meshes" && parsed.get<std::string>() != "name");
+    };
+    return json::parse(text, keep, false);
+}
+
+const json* member(const json& o, const char* key) {
+    const auto it = o.find(key);
+    return it == o.end() ? nullptr : &*it;
+}
+
+// As tinygltf reads them: an integer, an array of integers, an array of numbers (none where
+// the property is missing or of another kind).
+int integer(const json& o, const char* key) {
+    const json* v = member(o, key);
+    return v && v->is_number_integer() ? v->get<int>() : -1;
+}
+std::vector<int> integers(const json& o, const char* key) {
+    std::vector<int> out;
+    if (const json* v = member(o, key); v && v->is_array())
+        for (const json& e : *v) {
+            if (!e.is_number_integer()) break;
+            out.push_back(e.get<int>());
+        }
+    return out;
+}
+bool numbers(const json& o, const char* key, std::vector<double>& out) {
+    const json* v = member(o, key);
+    if (!v || !v->is_array()) return false;
+    out.clear();
+    for (const json& e : *v) {
+        if (!e.is_number()) return false;
+        out.push_back(e.get<double>());
+    }
+    return true;
+}
+
+bool readTreeParts(const json& doc, tinygltf::Model& m, std::string& error) {
+    if (doc.is_discarded()) return fail(error, "not a glTF file (its JSON does not parse)");
+    if (!doc.is_object()) return fail(error, "Root element is not a JSON object");
+    const json* asset = member(doc, "asset");
+    const json* version = asset && asset->is_object() ? member(*asset, "version") : nullptr;
+    if (!version || !version->is_string())
+        return fail(error, "\"asset\" object not found in .gltf or not an object type");
+    m.defaultScene = integer(doc, "scene");
+    if (const json* scenes = member(doc, "scenes"); scenes && scenes->is_array())
+        for (const json& s : *scenes) {
+            if (!s.is_object()) return fail(error, "a scene is not a JSON object");
+            m.scenes.emplace_back().nodes = integers(s, "nodes");
+        }
+    if (const json* meshes = member(doc, "meshes"); meshes && meshes->is_array())
+        for (const json& mesh : *meshes) {
+            tinygltf::Mesh& named = m.meshes.emplace_back();
+            if (const json* name = mesh.is_object() ? member(mesh, "name") : nullptr;
+                name && name->is_string())
+                named.name = name->get<std::string>();
+        }
+    if (const json* nodes = member(doc, "nodes"); nodes && nodes->is_array())
+        for (const json& o : *nodes) {
+            if (!o.is_object()) return fail(error, "a node is not a JSON object");
+            tinygltf::Node& n = m.nodes.emplace_back();
+            if (const json* name = member(o, "name"); name && name->is_string())
+                n.name = name->get<std::string>();
+            n.mesh = integer(o, "mesh");
+            n.children = integers(o, "children");
+            // A matrix or translation, rotation and scale, as in tinygltf.
+            if (!numbers(o, "matrix", n.matrix)) {
+                numbers(o, "rotation", n.rotation);
+                numbers(o, "scale", n.scale);
+                numbers(o, "translation", n.translation);
+            }
+        }
+    return true;
+}
+
+bool readTree(const std::filesystem::path& file, bool binary, ModelData& out, std::string& error) {
+    std::string text;
+    tinygltf::Model m;
+    if (!readJson(file, binary, text, error) || !readTreeParts(treeParts(text), m, error))
+        return false;
+    for (const tinygltf::Mesh& mesh : m.meshes) out.meshes.emplace_back().name = mesh.name;
+    return readNodes(m, out, error);
+}
+
 }  // namespace
 
 size_t ModelMesh::triangleCount() const {
@@ -388,13 +517,18 @@ size_t ModelData::triangleCount() const {
 
 bool loadModel(const std::filesystem::path& file, ModelData& out, std::string& error,
                ModelDetail detail) {
-    tinygltf::TinyGLTF loader;
-    loader.SetImageLoader(detail == ModelDetail::Tree ? skipEmbeddedImage : decodeEmbeddedImage,
-                          nullptr);
-    tinygltf::Model m;
     std::string why, warning;
     const std::string name = file.string();
     const bool binary = file.extension() == ".glb";
+    if (detail == ModelDetail::Tree) {
+        ModelData tree;
+        if (!readTree(file, binary, tree, why)) return fail(error, name + ": " + why);
+        out = std::move(tree);
+        return true;
+    }
+    tinygltf::TinyGLTF loader;
+    loader.SetImageLoader(decodeEmbeddedImage, nullptr);
+    tinygltf::Model m;
     const bool read = binary ? loader.LoadBinaryFromFile(&m, &why, &warning, name)
                              : loader.LoadASCIIFromFile(&m, &why, &warning, name);
     if (!read) {
@@ -402,8 +536,8 @@ bool loadModel(const std::filesystem::path& file, ModelData& out, std::string& e
         return fail(error, name + ": " + (why.empty() ? "not a glTF file" : why));
     }
     ModelData data;
-    if (detail == ModelDetail::Everything) readMaterials(m, data);
-    if (!readMeshes(m, detail, data, why) || !readNodes(m, data, why))
+    readMaterials(m, data);
+    if (!readMeshes(m, data, why) || !readNodes(m, data, why))
         return fail(error, name + ": " + why);
     out = std::move(data);
     return true;

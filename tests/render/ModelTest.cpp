@@ -91,7 +91,7 @@ TEST_F(ModelTest, DamagedFilesAreRefusedWithTheReason) {
         const char* what;
         std::function<void(Fixture&)> damage;
         std::string error;
-        bool treeToo = true;  // refused by a node-tree load as well (it reads no index)
+        bool treeToo = false;  // refused by a node-tree load as well (which reads no mesh)
     };
     const Case cases[] = {
         {"an accessor longer than its view", [](Fixture& f) { f.doc["accessors"][0]["count"] = 4; },
@@ -99,7 +99,7 @@ TEST_F(ModelTest, DamagedFilesAreRefusedWithTheReason) {
         {"a view past its buffer", [](Fixture& f) { f.doc["bufferViews"][2]["byteOffset"] = 1000; },
          "mesh 'Tri': accessor 2 runs past the end of its buffer"},
         {"an index past the vertices", [](Fixture& f) { f.bin[98] = 7; },
-         "mesh 'Tri': index 7 is out of range", false},
+         "mesh 'Tri': index 7 is out of range"},
         {"a cut triangle", [](Fixture& f) { f.doc["accessors"][3]["count"] = 2; },
          "mesh 'Tri': a triangle list is cut short"},
         {"lines", [](Fixture& f) { f.doc["meshes"][0]["primitives"][0]["mode"] = 1; },
@@ -107,7 +107,9 @@ TEST_F(ModelTest, DamagedFilesAreRefusedWithTheReason) {
         {"normals of the wrong kind", [](Fixture& f) { f.doc["accessors"][1]["type"] = "VEC2"; },
          "mesh 'Tri': accessor 1 has the wrong element type"},
         {"a node that is its own grandchild",
-         [](Fixture& f) { f.doc["nodes"][2]["children"] = {0}; }, "node 0 is reached twice"},
+         [](Fixture& f) { f.doc["nodes"][2]["children"] = {0}; }, "node 0 is reached twice", true},
+        {"a node naming a mesh there is not", [](Fixture& f) { f.doc["nodes"][2]["mesh"] = 1; },
+         "node 'Lamp' names a mesh that is missing", true},
     };
     for (const Case& c : cases) {
         Fixture f;
@@ -131,6 +133,48 @@ TEST_F(ModelTest, DamagedFilesAreRefusedWithTheReason) {
     EXPECT_THAT(error, testing::StartsWith((root_ / "text.glb").string() + ": "));
     EXPECT_FALSE(loadModel(root_ / "missing.glb", m, error));
     EXPECT_THAT(error, testing::HasSubstr("missing.glb"));
+    for (const char* file : {"text.glb", "missing.glb"}) {
+        EXPECT_FALSE(loadModel(root_ / file, m, error, ModelDetail::Tree)) << file;
+        EXPECT_THAT(error, testing::StartsWith((root_ / file).string() + ": ")) << file;
+    }
+}
+
+// Of a binary file a tree load reads the JSON chunk alone: a file cut short in its binary
+// chunk still gives its tree (a whole load refuses it), one cut in its JSON or not a glTF
+// file at all does not.
+TEST_F(ModelTest, ATreeLoadReadsABinaryFilesJsonChunkAlone) {
+    fs::path glb;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(GW_ASSETS_DIR) / "models"))
+        if (entry.path().extension() == ".glb") glb = entry.path();
+    ASSERT_FALSE(glb.empty());
+    std::ifstream in(glb, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    const size_t json = 20 + (uint8_t(bytes[12]) | uint8_t(bytes[13]) << 8 |
+                              uint8_t(bytes[14]) << 16 | uint32_t(uint8_t(bytes[15])) << 24);
+    ASSERT_LT(json + 8, bytes.size());
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool tree, whole;
+    } cases[] = {
+        {"the file as committed", bytes, true, true},
+        {"cut in its binary chunk", bytes.substr(0, json + 12), true, false},
+        {"cut in its JSON", bytes.substr(0, json - 1), false, false},
+        {"another magic", "GLTF" + bytes.substr(4), false, false},
+    };
+    ModelData committed;
+    std::string error;
+    ASSERT_TRUE(loadModel(glb, committed, error, ModelDetail::Tree)) << error;
+    for (const auto& c : cases) {
+        const fs::path file = root_ / "case.glb";
+        std::ofstream(file, std::ios::binary) << c.bytes;
+        ModelData m;
+        EXPECT_EQ(loadModel(file, m, error, ModelDetail::Tree), c.tree) << c.what << ": " << error;
+        if (c.tree) {
+            EXPECT_EQ(m.nodes.size(), committed.nodes.size()) << c.what;
+        }
+        EXPECT_EQ(loadModel(file, m, error), c.whole) << c.what << ": " << error;
+    }
 }
 
 // Where nothing draws, objects are built from a model's node tree; asking for the whole model
@@ -281,7 +325,9 @@ TEST(ModelAssetsTest, EveryCommittedModelLoads) {
             EXPECT_EQ(a.rotation, b.rotation) << entry.path() << " " << b.name;
             EXPECT_EQ(a.scale, b.scale) << entry.path() << " " << b.name;
         }
-        EXPECT_EQ(tree.meshes.size(), m.meshes.size()) << entry.path();
+        ASSERT_EQ(tree.meshes.size(), m.meshes.size()) << entry.path();
+        for (size_t i = 0; i < m.meshes.size(); ++i)
+            EXPECT_EQ(tree.meshes[i].name, m.meshes[i].name) << entry.path();
         EXPECT_EQ(tree.triangleCount(), 0u) << entry.path();
     }
     EXPECT_GT(count, 0);
