@@ -119,10 +119,13 @@ int main(int argc, char** argv) {
     loop.maxFrames = frames;
     gw::DesktopLoop timed(engine, *window, *renderer);
     shell->attach(timed);
-    // How often the shadow map had to be drawn again (the sun's view or a caster moved).
-    int shadowMaps = 0;
-    timed.afterRender = [paint = timed.afterRender, &renderer, &shadowMaps](gw::Engine& e) {
+    // How often the shadow map had to be drawn again (the sun's view or a caster moved), and
+    // how many casters that took (only the moving ones while the still ones' map is kept).
+    int shadowMaps = 0, castersDrawn = 0;
+    timed.afterRender = [paint = timed.afterRender, &renderer, &shadowMaps,
+                         &castersDrawn](gw::Engine& e) {
         shadowMaps += renderer->stats().shadowMapsDrawn;
+        castersDrawn += renderer->stats().shadowCastersDrawn;
         if (paint) paint(e);
     };
     const double cpu0 = cpuSeconds(), main0 = threadCpuSeconds();
@@ -142,11 +145,11 @@ int main(int argc, char** argv) {
         "scene render: %s level %d at %dx%d: %zu frames: median %.2f ms, 99th percentile "
         "%.2f ms; processor time %.2f ms a frame, %.2f ms of it on the main thread (render scale "
         "%.2f, %d draws, %d shadow casters, %zu triangles, "
-        "shadow map drawn in %d frames, on %s)\n",
+        "shadow map drawn in %d frames with %d casters, on %s)\n",
         name.c_str(), level, window->drawableWidth(), window->drawableHeight(), t.count(),
         t.median() * 1e3, t.percentile(0.99) * 1e3, cpuPerFrame * 1e3, mainPerFrame * 1e3,
         renderer->renderScale, renderer->stats().drawCalls, renderer->stats().shadowCasters,
-        renderer->stats().triangles, shadowMaps,
+        renderer->stats().triangles, shadowMaps, castersDrawn,
         reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     gw::PlayerPrefs::use(nullptr);
     return 0;

@@ -106,8 +106,10 @@ void Renderer::setShadows(Shadows quality) {
     // A driver that cannot make this one keeps the map it had.
     if (!map->complete()) return;
     shadowMap_ = std::move(map);
-    shadowSun_ = Mat4(0.f);  // what the old map held is gone
+    shadowSun_ = Mat4(0.f);  // what the old map held is gone, and its texels were another size
     shadowPoses_.clear();
+    sunSquare_ = {};
+    stillMap_.reset();
 }
 
 Renderer::~Renderer() {
@@ -280,7 +282,7 @@ void Renderer::gather(Engine& engine, const Vec3& eye) {
     }
 }
 
-Renderer::Lighting Renderer::lighting(Engine& engine, const RenderView& view) const {
+Renderer::Lighting Renderer::lighting(Engine& engine, const RenderView& view) {
     Lighting l;
     const Light* light = firstActive<Light>(engine);
     // Without a light the scene is still readable: the default sun, without shadows.
@@ -295,22 +297,26 @@ Renderer::Lighting Renderer::lighting(Engine& engine, const RenderView& view) co
     l.shadowStrength = std::clamp(sun.shadowStrength, 0.f, 1.f);
     if (!l.shadows) return l;
 
-    // A square around the part of the view within the shadow distance, moved in whole texels
-    // (its depth range too) so that shadow edges do not crawl as the camera moves, and the map
-    // can be kept while the camera only trembles.
+    // A square around the part of the view within the shadow distance, with a margin around
+    // it: the square stays where it is while that part stays inside it, so the map can be kept
+    // while the camera moves a little, and it is moved in whole texels (its depth range too) so
+    // that shadow edges do not crawl when it does move.
     const float radius = sun.shadowDistance * 0.5f;
+    const float margin = radius * kShadowMargin, reach = radius + margin;
     const Vec3 centre = view.position + view.forward * radius;
     const Vec3 up = std::abs(along.y) > 0.99f ? Vec3(0.f, 0.f, 1.f) : Vec3(0.f, 1.f, 0.f);
     const Mat4 lightView = glm::lookAt(Vec3(0.f), along, up);
-    Vec3 c = Vec3(lightView * Vec4(centre, 1.f));
-    const float texel = 2.f * radius / static_cast<float>(shadowMap_->size());
+    const Vec3 c = Vec3(lightView * Vec4(centre, 1.f));
+    const float texel = 2.f * reach / static_cast<float>(shadowMap_->size());
     l.texel = texel;
-    c.x = std::floor(c.x / texel) * texel;
-    c.y = std::floor(c.y / texel) * texel;
-    c.z = std::floor(c.z / texel) * texel;
+    const Vec3 off = glm::abs(c - sunSquare_.centre);
+    if (sunSquare_.lightView != lightView || sunSquare_.radius != radius ||
+        std::max({off.x, off.y, off.z}) > margin)
+        sunSquare_ = {lightView, glm::floor(c / texel) * texel, radius};
+    const Vec3 a = sunSquare_.centre;
     // Casters up to two radii towards the light still cast into the square.
-    const Mat4 projection = glm::ortho(c.x - radius, c.x + radius, c.y - radius, c.y + radius,
-                                       -c.z - 3.f * radius, -c.z + radius);
+    const Mat4 projection = glm::ortho(a.x - reach, a.x + reach, a.y - reach, a.y + reach,
+                                       -a.z - 3.f * radius - margin, -a.z + radius + margin);
     l.viewProjection = projection * lightView;
     return l;
 }
@@ -356,12 +362,46 @@ bool Renderer::gatherCasters(const Lighting& light) {
     return false;
 }
 
-void Renderer::drawShadows(const Lighting& light) {
-    const bool unchanged = gatherCasters(light);
-    stats_.shadowCasters += static_cast<int>(casters_.size());
-    if (unchanged) return;
-    stats_.shadowMapsDrawn++;
-    shadowMap_->begin();
+// Flags the casters that moved since the last frame; they stay flagged while the set of casters
+// stays the same (a different set starts with none flagged).
+void Renderer::markMovingCasters(float tolerance) {
+    bool same = lastCasters_.size() == casters_.size();
+    for (size_t i = 0; same && i < casters_.size(); ++i)
+        same = casters_[i]->mesh->serial() == lastCasters_[i].mesh;
+    if (!same) moving_.assign(casters_.size(), 0);
+    for (size_t i = 0; same && i < casters_.size(); ++i)
+        if (displacement(lastCasters_[i].model, casters_[i]->model, *casters_[i]->mesh) > tolerance)
+            moving_[i] = 1;
+    lastCasters_.clear();
+    for (const DrawItem* item : casters_)
+        lastCasters_.push_back({item->mesh->serial(), item->model});
+}
+
+// Whether the still map holds this sun's view of exactly the casters not flagged as moving,
+// each where it is now (within `tolerance`).
+bool Renderer::stillMapHolds(const Mat4& sun, float tolerance) const {
+    if (!stillMap_ || stillMap_->size() != shadowMap_->size() || stillSun_ != sun ||
+        stillPoses_.size() != casters_.size())
+        return false;
+    for (size_t i = 0; i < casters_.size(); ++i) {
+        const CasterPose& pose = stillPoses_[i];
+        const bool held = pose.mesh != 0;
+        if (held == static_cast<bool>(moving_[i])) return false;
+        if (held && (pose.mesh != casters_[i]->mesh->serial() ||
+                     displacement(pose.model, casters_[i]->model, *casters_[i]->mesh) > tolerance))
+            return false;
+    }
+    return true;
+}
+
+// The casters of one kind (moving or not) into `map`: cleared first, or over a copy of the
+// depths in `under`.
+void Renderer::drawCasters(const ShadowMap& map, const ShadowMap* under, const Mat4& sun,
+                           bool moving) {
+    if (under)
+        map.beginOver(*under);
+    else
+        map.begin();
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     // Both sides cast (a plane seen from below still blocks the sun); the offset keeps lit
@@ -370,13 +410,45 @@ void Renderer::drawShadows(const Lighting& light) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.f, 4.f);
     depth_->use();
-    depth_->set("uLightViewProjection", light.viewProjection);
-    for (const DrawItem* item : casters_) {
-        depth_->set("uModel", item->model);
-        item->mesh->draw();
+    depth_->set("uLightViewProjection", sun);
+    for (size_t i = 0; i < casters_.size(); ++i) {
+        if (static_cast<bool>(moving_[i]) != moving) continue;
+        depth_->set("uModel", casters_[i]->model);
+        casters_[i]->mesh->draw();
+        stats_.shadowCastersDrawn++;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
-    shadowMap_->end();
+    map.end();
+}
+
+// The shadow map, drawn again only when a caster or the sun's square has moved. The casters
+// that keep still (a site's props and buildings) are kept in a map of their own while the
+// square stays, so that a crane turning or a machine driving draws only itself over a copy of
+// them.
+void Renderer::drawShadows(const Lighting& light) {
+    const bool unchanged = gatherCasters(light);
+    stats_.shadowCasters += static_cast<int>(casters_.size());
+    const float tolerance = 0.25f * light.texel;
+    markMovingCasters(tolerance);
+    if (unchanged) return;
+    stats_.shadowMapsDrawn++;
+    const bool anyMoving = std::find(moving_.begin(), moving_.end(), 1) != moving_.end();
+    if (!anyMoving) {
+        drawCasters(*shadowMap_, nullptr, light.viewProjection, false);
+        return;
+    }
+    if (!stillMapHolds(light.viewProjection, tolerance)) {
+        if (!stillMap_ || stillMap_->size() != shadowMap_->size())
+            stillMap_ = std::make_unique<ShadowMap>(shadowMap_->size());
+        drawCasters(*stillMap_, nullptr, light.viewProjection, false);
+        stillSun_ = light.viewProjection;
+        stillPoses_.clear();
+        for (size_t i = 0; i < casters_.size(); ++i)
+            stillPoses_.push_back(
+                moving_[i] ? CasterPose{}
+                           : CasterPose{casters_[i]->mesh->serial(), casters_[i]->model});
+    }
+    drawCasters(*shadowMap_, stillMap_.get(), light.viewProjection, true);
 }
 
 void Renderer::drawSky(Engine& engine, const Mat4& viewProjection) {

@@ -34,6 +34,8 @@ struct RenderStats {
     int culled = 0;  // left out of the view (each view counts its own)
     // Shadow maps drawn: none when the sun's view and every caster stayed as they were.
     int shadowMapsDrawn = 0;
+    // Casters drawn into them: only the moving ones while the still ones' map can be kept.
+    int shadowCastersDrawn = 0;
 };
 
 // Draws a scene with OpenGL 3.3 core: the mesh renderers and terrain patches of every active
@@ -62,8 +64,12 @@ public:
     enum class Shadows { Off, Low, High };
     void setShadows(Shadows quality);
     Shadows shadows() const { return shadows_; }
-    static constexpr int kShadowMapSize = 1024;
-    static constexpr int kLowShadowMapSize = 512;
+    static constexpr int kShadowMapSize = 1280;
+    static constexpr int kLowShadowMapSize = 640;
+    // The sun's square reaches this share of the shadow distance's half beyond the part of the
+    // view it must cover, so that it need not follow every move of the camera (the map's sizes
+    // above grow with it, for the same texels).
+    static constexpr float kShadowMargin = 0.25f;
     // The pixels of the framebuffer as last drawn, top row first (call before the swap).
     Bitmap capture() const;
     const RenderStats& stats() const { return stats_; }
@@ -139,8 +145,11 @@ private:
     const GpuMesh* cachedMesh(std::unordered_map<const Source*, CachedMesh>& cache,
                               const Source& source, size_t hash, Make make);
     const GpuMesh& primitiveMesh(Primitive primitive, const Vec3& size);
-    Lighting lighting(Engine& engine, const RenderView& view) const;
+    Lighting lighting(Engine& engine, const RenderView& view);
     bool gatherCasters(const Lighting& light);
+    void markMovingCasters(float tolerance);
+    bool stillMapHolds(const Mat4& sun, float tolerance) const;
+    void drawCasters(const ShadowMap& map, const ShadowMap* under, const Mat4& sun, bool moving);
     void drawShadows(const Lighting& light);
     void beginFrame(int width, int height);
     void bindSceneTarget();
@@ -181,6 +190,20 @@ private:
     // What the shadow map holds (see gatherCasters).
     Mat4 shadowSun_{0.f};
     std::vector<CasterPose> shadowPoses_;
+    // Where the sun's square lies, in the light's view (see lighting).
+    struct SunSquare {
+        Mat4 lightView{0.f};
+        Vec3 centre{0.f};
+        float radius = 0.f;
+    };
+    SunSquare sunSquare_;
+    // The casters as the last frame found them, and which of them moved since the still ones
+    // were drawn into stillMap_ (as stillPoses_, an empty pose for each moving one).
+    std::vector<CasterPose> lastCasters_;
+    std::vector<char> moving_;
+    std::unique_ptr<ShadowMap> stillMap_;
+    Mat4 stillSun_{0.f};
+    std::vector<CasterPose> stillPoses_;
     std::vector<ParticleSystem::Particle> particles_;  // reused by addParticles each frame
     ViewState view_;
     uint64_t viewSerial_ = 0;

@@ -42,6 +42,17 @@ void ShadowMap::begin() const {
     glScissor(1, 1, size_ - 2, size_ - 2);
 }
 
+void ShadowMap::beginOver(const ShadowMap& under) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, under.framebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
+    glBlitFramebuffer(0, 0, under.size_, under.size_, 0, 0, size_, size_, GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glViewport(0, 0, size_, size_);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(1, 1, size_ - 2, size_ - 2);
+}
+
 void ShadowMap::end() const {
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

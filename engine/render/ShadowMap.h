@@ -18,6 +18,8 @@ public:
     // Binds the framebuffer and viewport and clears the depth for a new pass, which draws
     // inside the ring of edge texels only; end() closes it.
     void begin() const;
+    // As begin, starting from a copy of the depths in `under` (a map of the same size).
+    void beginOver(const ShadowMap& under) const;
     void end() const;
     void bindTexture(int unit) const;
 

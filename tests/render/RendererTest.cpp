@@ -211,6 +211,37 @@ TEST_F(RendererTest, TheShadowMapIsKeptWhileNothingMovesAndFollowsACasterThatDoe
     EXPECT_EQ(at(shot, shaded), at(shot, {3.f, 0.f, -2.f}));  // both in the sun again
 }
 
+// The sun's square stays put while the camera moves a little, so the map is kept. A caster
+// that keeps moving is drawn over a copy of the still ones' map: each frame draws only it, and
+// the still box's shadow stays where it was while the mover's goes with it.
+TEST_F(RendererTest, AMovingCasterIsDrawnAloneOverTheStillOnesWhoseShadowsStay) {
+    const Vec3 shaded{1.8f, 0.f, 0.f}, sunny{-1.8f, 0.f, 0.f};
+    GameObject* mover = shape("Mover", Primitive::Box, {1.f, 1.f, 1.f}, {0.2f, 0.2f, 0.9f, 1.f});
+    mover->transform().setPosition({-4.f, 0.5f, -3.f});
+    frame();
+    frame();
+    EXPECT_EQ(renderer_->stats().shadowMapsDrawn, 0);
+
+    camera_->transform().setPosition({1.f, 6.f, -10.f});
+    Bitmap shot = frame();
+    EXPECT_EQ(renderer_->stats().shadowMapsDrawn, 0);
+    EXPECT_LT(at(shot, shaded).brightness(), at(shot, sunny).brightness() * 7 / 10);
+
+    // The ground and the box go into the still ones' map, the mover over a copy of it.
+    mover->transform().setPosition({-4.f, 0.5f, -2.f});
+    frame();
+    EXPECT_EQ(renderer_->stats().shadowMapsDrawn, 1);
+    EXPECT_EQ(renderer_->stats().shadowCastersDrawn, 3);
+    mover->transform().setPosition({-4.f, 0.5f, -1.f});
+    shot = frame();
+    EXPECT_EQ(renderer_->stats().shadowMapsDrawn, 1);
+    EXPECT_EQ(renderer_->stats().shadowCastersDrawn, 1);
+    EXPECT_LT(at(shot, shaded).brightness(), at(shot, sunny).brightness() * 7 / 10);
+    const Vec3 behindMover{-3.2f, 0.f, -1.f}, whereItWas{-3.2f, 0.f, -2.4f};
+    EXPECT_LT(at(shot, behindMover).brightness(), at(shot, sunny).brightness() * 7 / 10);
+    EXPECT_EQ(at(shot, whereItWas), at(shot, sunny));
+}
+
 // At a render scale under 1 the scene is drawn at fewer pixels and stretched over the whole
 // window: the same things in the same places, the picture the window's size.
 TEST_F(RendererTest, ARenderScaleDrawsTheSceneSmallerAndStretchesItOverTheWindow) {
