@@ -128,7 +128,18 @@ void KeyBinding::update() {
         if (hint_) showHint(false, "");
         return;
     }
-    showHint(true, hintText(engine().system<InputActions>(), ui.lastDevice() == InputDevice::Pad));
+    InputActions& actions = engine().system<InputActions>();
+    const bool pad = ui.lastDevice() == InputDevice::Pad;
+    // The text is made again only when what it is made of changed: the device, the bindings
+    // (their revision) or this control's own inputs.
+    HintSource& made = hintSource_;
+    if (!hintMade_ || made.pad != pad || made.revision != actions.revision() || made.keys != keys ||
+        made.action != action || made.lowerAction != lowerAction) {
+        hintText_ = hintText(actions, pad);
+        made = {pad, actions.revision(), keys, action, lowerAction};
+        hintMade_ = true;
+    }
+    showHint(true, hintText_);
 }
 
 void KeyBinding::onDisable() {
@@ -158,7 +169,9 @@ void KeyBinding::showHint(bool shown, const std::string& text) {
         }
     }
     if (hint_->activeSelf() != shown) hint_->setActive(shown);
-    if (auto* t = hint_->getComponent<Text>(); t && t->text != text) t->text = text;
+    if (!hintLabel_ || &hintLabel_->gameObject() != hint_.get())
+        hintLabel_ = hint_->getComponent<Text>();
+    if (Text* t = hintLabel_.get(); t && t->text != text) t->text = text;
 }
 
 }  // namespace gw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 namespace gw {
 
 class InputActions;
+class Text;
 
 // Keys and gamepad inputs that work the on-screen control on this object (a pedal, a steering
 // button, the pause button, an OK button, a tool's slider).
@@ -59,7 +61,18 @@ public:
 
 private:
     void showHint(bool shown, const std::string& text);
+    // What the hint's text was last made from.
+    struct HintSource {
+        bool pad = false;
+        uint64_t revision = 0;
+        std::vector<std::string> keys;
+        std::string action, lowerAction;
+    };
     Ref<GameObject> hint_;
+    Ref<Text> hintLabel_;  // the hint's Text
+    HintSource hintSource_;
+    std::string hintText_;
+    bool hintMade_ = false;
     bool sliding_ = false;
     float slidPosition_ = 0.f;
     float lastSet_ = 0.f;  // the slider's value after the last step
