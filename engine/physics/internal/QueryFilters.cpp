@@ -3,6 +3,9 @@
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <LinearMath/btAabbUtil2.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/physics/internal/Entries.h"
 #include "engine/physics/internal/PhysicsBody.h"
 
@@ -94,6 +97,49 @@ bool inside(const btVector3& p, const btVector3& lo, const btVector3& hi) {
            p.y() <= hi.y() && p.z() <= hi.z();
 }
 
+// A ray against a box, worked out in the box's frame: where it enters the box (as a fraction
+// of the ray) and the outward normal of the face it enters by. A ray that starts inside the
+// box or misses it hits nothing, as for Bullet's test of a ray against a convex shape (which
+// finds the same point by iterating, at many times the cost; the wheels cast rays at the
+// flat boxes of the ground and the roads every step).
+bool rayEntersBox(const btVector3& from, const btVector3& to, const btCollisionObject& object,
+                  btScalar& fraction, btVector3& normal) {
+    const auto& box = static_cast<const btBoxShape&>(*object.getCollisionShape());
+    const btVector3 half = box.getHalfExtentsWithMargin();
+    const btTransform& pose = object.getWorldTransform();
+    const btVector3 a = pose.invXform(from);
+    const btVector3 d = pose.invXform(to) - a;
+    btScalar enter = 0.f, leave = 1.f;
+    int axis = -1;
+    btScalar side = 0.f;
+    for (int i = 0; i < 3; ++i) {
+        if (d[i] == 0.f) {
+            if (a[i] < -half[i] || a[i] > half[i]) return false;
+            continue;
+        }
+        const btScalar inv = 1.f / d[i];
+        btScalar t0 = (-half[i] - a[i]) * inv, t1 = (half[i] - a[i]) * inv;
+        btScalar face = -1.f;  // the face the ray comes in by: the low one when it goes up
+        if (t0 > t1) {
+            std::swap(t0, t1);
+            face = 1.f;
+        }
+        if (t0 > enter) {
+            enter = t0;
+            axis = i;
+            side = face;
+        }
+        leave = std::min(leave, t1);
+        if (enter > leave) return false;
+    }
+    if (axis < 0) return false;  // it starts inside
+    btVector3 local(0, 0, 0);
+    local[axis] = side;
+    fraction = enter;
+    normal = pose.getBasis() * local;
+    return true;
+}
+
 }  // namespace
 
 void VehicleRaycaster::gatherAround(const btVector3& from, const btVector3& to) {
@@ -123,6 +169,15 @@ void VehicleRaycaster::castAmongGathered(const btVector3& from, const btVector3&
         if (!btRayAabb(from, to, c.boxMin, c.boxMax, along, normal) &&
             !inside(from, c.boxMin, c.boxMax))
             continue;
+        if (c.object->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            btVector3 boxNormal;
+            if (rayEntersBox(from, to, *c.object, along, boxNormal) &&
+                along < ray.m_closestHitFraction) {
+                btCollisionWorld::LocalRayResult hit(c.object, nullptr, boxNormal, along);
+                ray.addSingleResult(hit, true);
+            }
+            continue;
+        }
         btCollisionWorld::rayTestSingle(fromPose, toPose, const_cast<btCollisionObject*>(c.object),
                                         c.object->getCollisionShape(),
                                         c.object->getWorldTransform(), ray);
