@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -20,6 +22,13 @@ public:
     void fields(Fields& f) override;
     void lateUpdate() override;
     void validate(ValidationContext& v) const override;
+
+private:
+    void aim(Transform& self) const;
+    // What the last turn was worked out from.
+    const Transform* aimedAt_ = nullptr;
+    uint64_t targetStamp_ = 0;
+    uint64_t selfStamp_ = 0;
 };
 
 }  // namespace gw
