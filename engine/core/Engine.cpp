@@ -28,8 +28,15 @@ Engine::~Engine() {
     for (auto& o : objects_)
         if (o->isLive() && !o->transform().parent()) destroyNow(*o);
     objects_.clear();
+    systemSlots_.clear();
     systems_.clear();
+    systemSlots_.clear();
     if (gCurrent == this) gCurrent = nullptr;
+}
+
+size_t engine_detail::newSystemSlot() {
+    static size_t next = 0;
+    return next++;
 }
 
 Engine& Engine::current() {

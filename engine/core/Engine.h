@@ -16,6 +16,8 @@
 
 namespace gw {
 
+class TransformWatcher;
+
 // Owns every object, the clocks, the timed sequences and the loaded scenes, and runs the frame.
 // One engine is current at a time (the game's static accessors reach it through current()).
 //
@@ -94,6 +96,9 @@ public:
     // ---- systems
     template <class T>
     T& system();
+    // Hears of watched transforms that moved (the physics world's static colliders).
+    void setTransformWatcher(TransformWatcher* w) { transformWatcher_ = w; }
+    TransformWatcher* transformWatcher() const { return transformWatcher_; }
     template <class T>
     T* findSystem() const;
 
@@ -154,7 +159,21 @@ private:
     std::string lastSceneError_;
 
     std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
+    // Systems found before, by their class's slot: components ask for systems every frame,
+    // and comparing type names down the list would cost a string compare a system.
+    mutable std::vector<EngineSystem*> systemSlots_;
+    TransformWatcher* transformWatcher_ = nullptr;
 };
+
+namespace engine_detail {
+size_t newSystemSlot();
+// Taken the first time a class is looked up, so it is never read before it is set.
+template <class T>
+size_t systemSlot() {
+    static const size_t slot = newSystemSlot();
+    return slot;
+}
+}  // namespace engine_detail
 
 template <class T>
 T* Engine::findObjectOfType(bool includeInactive) const {
@@ -184,8 +203,15 @@ T& Engine::system() {
 
 template <class T>
 T* Engine::findSystem() const {
+    const size_t slot = engine_detail::systemSlot<T>();
+    if (slot < systemSlots_.size() && systemSlots_[slot])
+        return static_cast<T*>(systemSlots_[slot]);
     for (const auto& [type, s] : systems_)
-        if (type == std::type_index(typeid(T))) return static_cast<T*>(s.get());
+        if (type == std::type_index(typeid(T))) {
+            if (slot >= systemSlots_.size()) systemSlots_.resize(slot + 1, nullptr);
+            systemSlots_[slot] = s.get();
+            return static_cast<T*>(s.get());
+        }
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,7 +27,13 @@ public:
     void setTag(std::string t) { tag_ = std::move(t); }
     bool compareTag(std::string_view t) const { return tag_ == t; }
     int layer() const { return layer_; }
-    void setLayer(int l) { layer_ = l; }
+    void setLayer(int l) {
+        if (l == layer_) return;
+        layer_ = l;
+        ++layerChanges_;
+    }
+    // Counts layer changes of every object, so what mirrors layers looks again only then.
+    static uint64_t layerChanges() { return layerChanges_; }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -85,6 +92,7 @@ private:
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
+    inline static uint64_t layerChanges_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyQueued_ = false;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TransformWatcher.h"
 
 namespace gw {
 
@@ -31,7 +33,15 @@ void Transform::touch() {
 void Transform::markWorldDirty() {
     if (worldDirty_) return;
     worldDirty_ = true;
+    if (watched_)
+        if (TransformWatcher* w = gameObject().engine().transformWatcher())
+            w->transformMoved(*this);
     for (Transform* c : children_) c->markWorldDirty();
+}
+
+void Transform::watch() {
+    watched_ = true;
+    refreshWorld();  // the next change tells
 }
 
 // The same arithmetic as composing the parent's pose by hand, so the cached pose equals it.
@@ -43,18 +53,22 @@ void Transform::refreshWorld() const {
         worldScale_ = parent_->worldScale_ * localScale_;
         worldPosition_ = parent_->worldPosition_ +
                          parent_->worldRotation_ * (parent_->worldScale_ * localPosition_);
+        worldVersion_ = std::max(version_, parent_->worldVersion_);
     } else {
         worldRotation_ = localRotation_;
         worldScale_ = localScale_;
         worldPosition_ = localPosition_;
+        worldVersion_ = version_;
     }
     worldDirty_ = false;
 }
 
+// Kept with the world pose: a change up the chain marks this transform dirty, so a clean one's
+// stamp is current, and the physics world's reading it for every collider each step costs no
+// walk up the hierarchy.
 uint64_t Transform::worldVersion() const {
-    uint64_t v = version_;
-    for (const Transform* p = parent_; p; p = p->parent_) v = std::max(v, p->version_);
-    return v;
+    refreshWorld();
+    return worldVersion_;
 }
 
 Transform* Transform::find(std::string_view name) const {
@@ -94,6 +108,7 @@ void Transform::detachFromParent() {
     auto& s = parent_->children_;
     s.erase(std::find(s.begin(), s.end(), this));
     parent_ = nullptr;
+    ++hierarchyChanges_;
     markWorldDirty();
 }
 
@@ -107,6 +122,7 @@ void Transform::setParent(Transform* newParent, bool keepWorldPose) {
     detachFromParent();
     if (newParent) {
         parent_ = newParent;
+        ++hierarchyChanges_;
         newParent->children_.push_back(this);
     }
     if (keepWorldPose) {

@@ -63,6 +63,11 @@ public:
     uint64_t version() const { return version_; }
     // The newest stamp along the parent chain: it grows whenever the world pose may change.
     uint64_t worldVersion() const;
+    // From now on the engine's TransformWatcher hears when the world pose may have changed.
+    void watch();
+    // Counts parent changes of every transform, so what depends on the hierarchy's shape (which
+    // body a collider moves with) looks again only then.
+    static uint64_t hierarchyChanges() { return hierarchyChanges_; }
 
 private:
     friend class GameObject;
@@ -81,9 +86,12 @@ private:
     Vec3 localScale_{1.f};
     uint64_t version_ = 0;
     mutable bool worldDirty_ = true;
+    bool watched_ = false;
+    inline static uint64_t hierarchyChanges_ = 0;
     mutable Vec3 worldPosition_{0.f};
     mutable Quat worldRotation_{1.f, 0.f, 0.f, 0.f};
     mutable Vec3 worldScale_{1.f};
+    mutable uint64_t worldVersion_ = 0;  // the newest stamp along the chain, with the pose
 };
 
 }  // namespace gw

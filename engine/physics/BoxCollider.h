@@ -17,6 +17,10 @@ public:
         f("center", center)("size", size);
     }
     ShapeDesc shape() const override;
+    bool hasShape(const ShapeDesc& applied) const override {
+        return applied.kind == ShapeDesc::Kind::Box && applied.center == center &&
+               applied.size == size;
+    }
 };
 
 }  // namespace gw

@@ -20,6 +20,10 @@ public:
         f("center", center)("radius", radius)("height", height)("direction", direction);
     }
     ShapeDesc shape() const override;
+    bool hasShape(const ShapeDesc& applied) const override {
+        return applied.kind == ShapeDesc::Kind::Capsule && applied.center == center &&
+               applied.radius == radius && applied.height == height && applied.axis == direction;
+    }
 };
 
 }  // namespace gw

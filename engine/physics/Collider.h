@@ -29,6 +29,9 @@ public:
     Rigidbody* attachedRigidbody() const;
     // The volume, in the object's unscaled coordinates.
     virtual ShapeDesc shape() const = 0;
+    // shape() == applied, for a volume this collider's shape() gave before; the physics world
+    // asks it of every collider each step, so the simple shapes answer from their fields.
+    virtual bool hasShape(const ShapeDesc& applied) const { return shape() == applied; }
 
 private:
     friend class physics_detail::PhysicsScene;

@@ -17,6 +17,10 @@ public:
         f("center", center)("radius", radius);
     }
     ShapeDesc shape() const override;
+    bool hasShape(const ShapeDesc& applied) const override {
+        return applied.kind == ShapeDesc::Kind::Sphere && applied.center == center &&
+               applied.radius == radius;
+    }
 };
 
 }  // namespace gw

@@ -88,6 +88,57 @@ TEST_F(QueryTest, ARayNamesTheChildColliderOfABodyAndTheBody) {
     EXPECT_NEAR(hit.point.y, 5.5f, 1e-3f);
 }
 
+// The world hears of a static collider's moves from its transform: its own moves, its parents'
+// and its layer all count at the next step, however often its pose was read in between (as the
+// renderer reads it) and however long time stood still before.
+TEST_F(QueryTest, AStaticColliderFollowsItsParentsItsOwnMovesAndItsLayerAtTheNextStep) {
+    GameObject* shelf = engine.createObject("Shelf");
+    shelf->transform().setPosition({20.f, 0.f, 0.f});
+    GameObject* board = engine.createObject("Board", &shelf->transform());
+    board->transform().setLocalPosition({0.f, 2.f, 0.f});
+    auto* box = board->addComponent<BoxCollider>();
+    box->size = {2.f, 0.2f, 2.f};
+    engine.tick(kStep);
+    // What a ray straight down at x finds: the board's top, or the ground (0).
+    auto topAt = [&](float x, uint32_t layers = kAllLayers) {
+        RaycastHit hit;
+        if (!world().raycast({x, 10.f, 0.f}, {0.f, -1.f, 0.f}, hit, 100.f, layers)) return -1.f;
+        return hit.collider == box ? hit.point.y : 0.f;
+    };
+    EXPECT_NEAR(topAt(20.f), 2.1f, 1e-3f);
+
+    for (float x : {24.f, 27.f, 30.f}) {  // three moves in one frame, each pose read
+        shelf->transform().setPosition({x, 0.f, 0.f});
+        (void)board->transform().position();
+    }
+    engine.tick(kStep);
+    EXPECT_EQ(topAt(20.f), 0.f) << "it left";
+    EXPECT_NEAR(topAt(30.f), 2.1f, 1e-3f) << "it went with its parent";
+
+    board->transform().setLocalPosition({0.f, 4.f, 0.f});
+    shelf->transform().setLocalScale({2.f, 1.f, 1.f});
+    engine.tick(kStep);
+    EXPECT_NEAR(topAt(30.f), 4.1f, 1e-3f) << "its own move";
+    EXPECT_NEAR(topAt(31.5f), 4.1f, 1e-3f) << "twice as wide with its parent's scale";
+
+    board->setLayer(3);
+    engine.tick(kStep);
+    EXPECT_EQ(topAt(30.f, ~(1u << 3)), 0.f) << "its new layer is masked out";
+    board->setLayer(0);
+
+    engine.time().timeScale = 0.0;
+    for (int i = 0; i < 500; ++i) {
+        shelf->transform().setPosition({40.f + 0.01f * float(i), 0.f, 0.f});
+        (void)board->transform().position();
+        engine.tick(kStep);
+    }
+    EXPECT_NEAR(topAt(30.f), 4.1f, 1e-3f) << "no step while time stands still";
+    engine.time().timeScale = 1.0;
+    engine.tick(kStep);
+    EXPECT_EQ(topAt(30.f), 0.f);
+    EXPECT_NEAR(topAt(44.99f), 4.1f, 1e-3f) << "where it was last put";
+}
+
 TEST_F(QueryTest, AnOverlapBoxFindsWhatItTouchesInAStableOrder) {
     GameObject* box = addBox(engine, "Box", {2.5f, 0.5f, 0.f}, Vec3(1.f), 1.f);
     // The probe reaches from x = 0.9 into the zone (to x = 1) and the box (from x = 2).

@@ -20,26 +20,28 @@ namespace gw::physics_detail {
 
 class PhysicsBody;
 
-// The world's record of one enabled collider.
+// The world's record of one enabled collider. What every step reads of it comes first, so it
+// lies in as few cache lines as can be.
 struct ColliderEntry {
     Collider* collider = nullptr;
-    Ref<Collider> ref;
-    uint32_t id = 0;              // stable order for contacts and compound children
     PhysicsBody* body = nullptr;  // the body it is part of; null until placed
-    Rigidbody* owner = nullptr;   // the Rigidbody it moves with, or null when static
-    std::unique_ptr<ShapeHolder> shape;
-    ShapeDesc applied;
+    bool dirty = true;            // needs placing again
     bool appliedTrigger = false;
-    Vec3 appliedScale{1.f};
-    // The shape's pose in the frame of its body's object (children of a Rigidbody).
-    btTransform local = btTransform::getIdentity();
+    bool bodyPart = false;  // placed as a part of a Rigidbody's body (else on its own)
     int layer = 0;
-    const LayerMatrix* layers = nullptr;  // read by the compound child filter
+    ShapeDesc applied;
     // Version stamp of the transforms between this collider and its body's object (or its
     // whole chain, when it stands alone): a change means it may have moved or changed parent.
     uint64_t stamp = 0;
+    Ref<Collider> ref;
+    uint32_t id = 0;             // stable order for contacts and compound children
+    Rigidbody* owner = nullptr;  // the Rigidbody it moves with, or null when static
+    std::unique_ptr<ShapeHolder> shape;
+    Vec3 appliedScale{1.f};
+    // The shape's pose in the frame of its body's object (children of a Rigidbody).
+    btTransform local = btTransform::getIdentity();
+    const LayerMatrix* layers = nullptr;  // read by the compound child filter
     uint64_t poseStamp = 0;  // standalone: the world version its body was last placed at
-    bool dirty = true;       // needs placing again
 };
 
 // The world's record of one enabled wheel.

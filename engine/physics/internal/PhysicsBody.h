@@ -80,6 +80,7 @@ public:
     std::vector<std::unique_ptr<ShapeHolder>> retired;
     btTransform offset = btTransform::getIdentity();  // object frame -> Bullet body frame
     uint32_t layerMask = 1u;
+    uint64_t order = 0;  // statics and triggers: when it was placed, for syncing in that order
     BodySettings applied;
     float appliedDt = 0.f;
     bool dirty = true;

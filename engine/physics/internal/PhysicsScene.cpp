@@ -111,9 +111,11 @@ PhysicsScene::PhysicsScene(Engine& engine)
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter_.get());
     gCompoundChildShapePairCallback = &childShapesMayTouch;
     gCompoundCompoundChildShapePairCallback = &childShapesMayTouch;
+    engine_.setTransformWatcher(this);
 }
 
 PhysicsScene::~PhysicsScene() {
+    if (engine_.transformWatcher() == this) engine_.setTransformWatcher(nullptr);
     // Components normally leave before the engine's systems go; let go of any that did not.
     for (auto& b : bodies_) b->rigidbody->body_ = nullptr;
     for (auto& e : colliders_) e->collider->entry_ = nullptr;
@@ -261,6 +263,13 @@ void PhysicsScene::unplace(ColliderEntry& e) {
 }
 
 void PhysicsScene::removeStandalone(PhysicsBody* record) {
+    std::erase(toSync_, record);
+    auto [from, to] = standaloneOn_.equal_range(record->transform);
+    for (auto it = from; it != to; ++it)
+        if (it->second == record) {
+            standaloneOn_.erase(it);
+            break;
+        }
     std::erase_if(standalone_, [record](const auto& p) { return p.get() == record; });
 }
 
@@ -292,6 +301,7 @@ void PhysicsScene::place(ColliderEntry& e) {
             [](const ColliderEntry* x, const ColliderEntry* y) { return x->id < y->id; });
         b.colliders.insert(at, &e);
         e.body = &b;
+        e.bodyPart = true;
         e.stamp = stampUpTo(t, b.transform);
         b.dirty = true;
         return;
@@ -299,11 +309,15 @@ void PhysicsScene::place(ColliderEntry& e) {
     const auto role = e.appliedTrigger ? PhysicsBody::Role::Trigger : PhysicsBody::Role::Static;
     auto record = std::make_unique<PhysicsBody>(*this, role, c.transform());
     record->owner = rb;
+    record->order = nextOrder_++;
     record->colliders.push_back(&e);
     e.body = record.get();
+    e.bodyPart = false;
+    c.transform().watch();
     e.stamp = t.worldVersion();
     // A trigger carried by a body moves every step, so Bullet treats it as kinematic.
     record->buildStandalone(rb != nullptr);
+    standaloneOn_.emplace(record->transform, record.get());
     standalone_.push_back(std::move(record));
 }
 
@@ -397,36 +411,40 @@ void PhysicsScene::pollBodies() {
 }
 
 void PhysicsScene::pollColliders() {
+    // Layers change rarely: they are compared only after some object's layer changed.
+    const bool relayered = GameObject::layerChanges() != seenLayerChanges_;
+    seenLayerChanges_ = GameObject::layerChanges();
+    // Which body a collider moves with changes only with the hierarchy (or with a Rigidbody
+    // coming or going, which marks its colliders to be placed again).
+    rehung_ = Transform::hierarchyChanges() != seenHierarchyChanges_;
+    seenHierarchyChanges_ = Transform::hierarchyChanges();
     for (auto& up : colliders_) {
         ColliderEntry& e = *up;
         if (e.dirty) continue;
         Collider& c = *e.collider;
-        if (c.isTrigger != e.appliedTrigger || !(c.shape() == e.applied)) {
+        if (c.isTrigger != e.appliedTrigger || !c.hasShape(e.applied)) {
             markDirty(e);
             continue;
         }
-        if (const int layer = c.gameObject().layer(); layer != e.layer) {
+        if (const int layer = relayered ? c.gameObject().layer() : e.layer; layer != e.layer) {
             e.layer = layer;
             if (e.body) {
                 e.body->updateLayerMask();
                 reAdd(*e.body);
             }
         }
-        if (!e.body) continue;
+        // A static or a trigger on its own hears of its moves (pollMoved); the parts of a body
+        // are looked at here.
+        if (!e.body || !e.bodyPart) continue;
         const Transform& t = c.transform();
         PhysicsBody& b = *e.body;
-        if (b.role == PhysicsBody::Role::Body && &t == b.transform) continue;
-        const uint64_t s =
-            b.role == PhysicsBody::Role::Body ? stampUpTo(t, b.transform) : t.worldVersion();
+        if (&t == b.transform) continue;
+        const uint64_t s = stampUpTo(t, b.transform);
         if (s == e.stamp) continue;
         e.stamp = s;
-        const Rigidbody* want =
-            e.applied.kind == ShapeDesc::Kind::Heightfield ? nullptr : ownerOf(c);
-        if (want != e.owner || t.lossyScale() != e.appliedScale)
-            markDirty(e);
-        else if (b.role == PhysicsBody::Role::Body)
-            b.childMoved = true;
+        followMove(e);
     }
+    pollMoved();
     for (auto& b : bodies_) {
         if (!b->childMoved) continue;
         b->childMoved = false;
@@ -436,6 +454,53 @@ void PhysicsScene::pollColliders() {
             structureDirty_ = true;
         }
     }
+}
+
+void PhysicsScene::transformMoved(Transform& t) {
+    moved_.emplace_back(&t);
+    // Without steps (time stopped) the same transforms come again and again: keep each once.
+    if (moved_.size() > 64 + 4 * standalone_.size()) {
+        std::erase_if(moved_, [](const Ref<Transform>& r) { return !r; });
+        std::sort(
+            moved_.begin(), moved_.end(),
+            [](const Ref<Transform>& x, const Ref<Transform>& y) { return x.get() < y.get(); });
+        moved_.erase(std::unique(moved_.begin(), moved_.end(),
+                                 [](const Ref<Transform>& x, const Ref<Transform>& y) {
+                                     return x.get() == y.get();
+                                 }),
+                     moved_.end());
+    }
+}
+
+// The statics and triggers on transforms that moved since the last step.
+void PhysicsScene::pollMoved() {
+    movedNow_.swap(moved_);
+    for (const Ref<Transform>& r : movedNow_) {
+        Transform* t = r.get();
+        if (!t) continue;
+        const uint64_t s = t->worldVersion();  // read, so that its next change tells again
+        auto [from, to] = standaloneOn_.equal_range(t);
+        for (auto it = from; it != to; ++it) {
+            ColliderEntry* e = it->second->colliders[0];
+            if (e->dirty || s == e->stamp) continue;
+            e->stamp = s;
+            followMove(*e);
+            if (!e->dirty) toSync_.push_back(e->body);
+        }
+    }
+    movedNow_.clear();
+}
+
+// The transforms between a collider and its body (or above it, standing alone) changed.
+void PhysicsScene::followMove(ColliderEntry& e) {
+    const Collider& c = *e.collider;
+    const Rigidbody* want = !rehung_                                         ? e.owner
+                            : e.applied.kind == ShapeDesc::Kind::Heightfield ? nullptr
+                                                                             : ownerOf(c);
+    if (want != e.owner || c.transform().lossyScale() != e.appliedScale)
+        markDirty(e);
+    else if (e.body->role == PhysicsBody::Role::Body)
+        e.body->childMoved = true;
 }
 
 void PhysicsScene::pollWheels() {
@@ -538,8 +603,12 @@ void PhysicsScene::syncBodiesIn(float dt) {
 }
 
 void PhysicsScene::syncStandalone() {
-    for (auto& up : standalone_) {
-        PhysicsBody& r = *up;
+    // In the order they were placed, as a walk over them all would go.
+    if (toSync_.size() > 1)
+        std::sort(toSync_.begin(), toSync_.end(),
+                  [](const PhysicsBody* x, const PhysicsBody* y) { return x->order < y->order; });
+    for (PhysicsBody* record : toSync_) {
+        PhysicsBody& r = *record;
         ColliderEntry& e = *r.colliders[0];
         const uint64_t s = r.transform->worldVersion();
         if (s == e.poseStamp) continue;
@@ -558,6 +627,7 @@ void PhysicsScene::syncStandalone() {
         world_->updateSingleAabb(r.bt.get());
         wakeAround(*r.bt);
     }
+    toSync_.clear();
 }
 
 void PhysicsScene::syncBodiesOut() {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/TransformWatcher.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/internal/ContactTracker.h"
 #include "engine/physics/internal/Entries.h"
@@ -33,7 +36,7 @@ class PairFilter;
 // One step: pick up edited settings and moved colliders, place what changed, move bodies that
 // code moved, drive the wheels, step Bullet once by exactly dt, write the poses back (parents
 // before children), pose the wheels, then report the contacts that began and ended.
-class PhysicsScene {
+class PhysicsScene final : private TransformWatcher {
 public:
     explicit PhysicsScene(Engine& engine);
     ~PhysicsScene();
@@ -73,7 +76,9 @@ public:
     static uint64_t parentStamp(const Transform& t);
 
 private:
+    void transformMoved(Transform& t) override;
     void pollBodies();
+    void pollMoved();
     void pollColliders();
     void pollWheels();
     void place(ColliderEntry& e);
@@ -85,6 +90,7 @@ private:
     void markSubtree(GameObject& root);
     Rigidbody* ownerOf(const Component& c) const;
     void removeStandalone(PhysicsBody* record);
+    void followMove(ColliderEntry& e);
     void reAdd(PhysicsBody& b);
     void syncBodiesIn(float dt);
     void syncStandalone();
@@ -108,9 +114,19 @@ private:
     std::vector<std::unique_ptr<ColliderEntry>> colliders_;
     std::vector<std::unique_ptr<WheelEntry>> wheels_;
     std::vector<PhysicsBody*> writeOrder_;
+    // Statics and triggers stand still unless their transforms tell otherwise: the transforms
+    // that moved since the last step, and the records to place where their objects now are.
+    std::vector<Ref<Transform>> moved_;
+    std::vector<Ref<Transform>> movedNow_;  // those being looked at
+    std::vector<PhysicsBody*> toSync_;
+    std::unordered_multimap<const Transform*, PhysicsBody*> standaloneOn_;
+    uint64_t seenLayerChanges_ = 0;
+    uint64_t seenHierarchyChanges_ = 0;
+    bool rehung_ = true;  // some transform's parent changed since the last step
     std::vector<ContactEvent> events_;
     ContactTracker contacts_;
     uint32_t nextId_ = 1;
+    uint64_t nextOrder_ = 0;
     bool structureDirty_ = false;
 };
 
