@@ -345,7 +345,8 @@ def scene(tracks):
         sound("EngineSound", "engineSound", "sounds/engine.wav", loop=True,
               startClip="sounds/engine_start.wav"),
         {"name": "Music", "id": "music", "components": [{"type": "AudioSource", "fields": {
-            "clip": "sounds/music.wav", "loop": True, "playOnAwake": True}}]},
+            "clip": "sounds/music.wav", "loop": True, "playOnAwake": True,
+            "music": True}}]},
         camera,
         {"name": "RespawnPoint", "id": "respawnPoint"},
         {"name": "Levels", "children": levels},
