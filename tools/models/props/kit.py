@@ -150,6 +150,7 @@ class Prop:
         self.colours = self.bm.loops.layers.color.new("Col")
         self.uvs = None  # made by the first textured part
         self.open_faces = set()  # flat strips: turned to face up, not outwards
+        self.two_sided = set()  # cards and discs: each face faces as it was made
         self.materials = []
         self.rng = random.Random(seed if seed is not None else name)
         self.frame = [Matrix.Identity(4)]  # nested placements (see `group`)
@@ -190,24 +191,49 @@ class Prop:
         return faces
 
     # -- parts ---------------------------------------------------------------------------
-    def box(self, size, centre, key, rotation=(0, 0, 0)):
-        """A box of full extents `size` centred at `centre`."""
+    def box(self, size, centre, key, rotation=(0, 0, 0), skip=()):
+        """A box of full extents `size` centred at `centre`. `skip` leaves out the sides that
+        nobody sees, named by the way they face in the box's own axes ("-y" for the one on the
+        ground, "+z" for one against a wall): two triangles fewer each to draw."""
         r = bmesh.ops.create_cube(self.bm, size=1.0)
+        if skip:
+            self._drop_sides(r["verts"], skip)
         local = (Matrix.Translation(Vector(centre)) @ euler(rotation) @
                  Matrix.Diagonal((*size, 1.0)))
         return self._take(r["verts"], key, local)
 
-    def block(self, x0, x1, y0, y1, z0, z1, key):
+    def block(self, x0, x1, y0, y1, z0, z1, key, skip=()):
         """A box between two corners, the easiest way to lay out buildings."""
         return self.box((x1 - x0, y1 - y0, z1 - z0),
-                        ((x0 + x1) / 2, (y0 + y1) / 2, (z0 + z1) / 2), key)
+                        ((x0 + x1) / 2, (y0 + y1) / 2, (z0 + z1) / 2), key, skip=skip)
+
+    # The sides of a part by the way they face in its own axes (game axes: a part is made
+    # round the origin in game axes and only then placed and turned into Blender's).
+    SIDES = {"+x": (1, 0, 0), "-x": (-1, 0, 0), "+y": (0, 1, 0), "-y": (0, -1, 0),
+             "+z": (0, 0, 1), "-z": (0, 0, -1)}
+
+    def _drop_sides(self, verts, skip):
+        faces = {f for v in verts for f in v.link_faces}
+        gone = []
+        for name in skip:
+            axis = Vector(self.SIDES[name])
+            gone += [f for f in faces if f.calc_center_median().normalized().dot(axis) > 0.9]
+        bmesh.ops.delete(self.bm, geom=gone, context="FACES_ONLY")
 
     def cylinder(self, radius, height, base, key, segments=12, top_radius=None,
-                 rotation=(0, 0, 0)):
-        """A cylinder (or a cone, given `top_radius`) standing on `base`, along local +y."""
+                 rotation=(0, 0, 0), caps=(True, True)):
+        """A cylinder (or a cone, given `top_radius`) standing on `base`, along local +y.
+        `caps` says whether its bottom and its top are closed: leave out one that stands on
+        something or is hidden inside another part."""
         top = radius if top_radius is None else top_radius
         r = bmesh.ops.create_cone(self.bm, cap_ends=True, cap_tris=False, segments=segments,
                                   radius1=radius, radius2=top, depth=height)
+        if not all(caps):
+            # The caps are the faces centred on the axis, the bottom one below the middle.
+            faces = {f for v in r["verts"] for f in v.link_faces}
+            gone = [f for f in faces if f.calc_center_median().xy.length < 1e-6 and
+                    not caps[0 if f.calc_center_median().z < 0 else 1]]
+            bmesh.ops.delete(self.bm, geom=gone, context="FACES_ONLY")
         # bmesh makes it along Blender's z, centred: turn it to game y and stand it on its base.
         local = (Matrix.Translation(Vector(base)) @ euler(rotation) @
                  Matrix.Translation((0, height / 2, 0)) @ Matrix.Rotation(-math.pi / 2, 4, "X"))
@@ -248,7 +274,9 @@ class Prop:
 
     def sphere(self, size, centre, key, subdivisions=1, roughness=0.0, flat_bottom=None):
         """An icosphere of diameters `size`; `roughness` pushes its points in and out (rocks,
-        foliage), `flat_bottom` (-0.5..0.5 of the height) cuts its underside flat."""
+        foliage), `flat_bottom` (-0.5..0.5 of the height) cuts its underside flat. The cut is
+        left open: it lies on the ground or on what the part rests on, where nobody sees it,
+        and it would be a good part of the triangles."""
         r = bmesh.ops.create_icosphere(self.bm, subdivisions=subdivisions, radius=0.5)
         verts = r["verts"]
         for v in verts:
@@ -256,8 +284,44 @@ class Prop:
                 v.co *= 1.0 + (self.rng.random() - 0.5) * 2.0 * roughness
             if flat_bottom is not None and v.co.y < flat_bottom:
                 v.co.y = flat_bottom
+        if flat_bottom is not None:
+            faces = {f for v in verts for f in v.link_faces}
+            gone = [f for f in faces if all(abs(v.co.y - flat_bottom) < 1e-6 for v in f.verts)]
+            bmesh.ops.delete(self.bm, geom=gone, context="FACES_ONLY")
         local = Matrix.Translation(Vector(centre)) @ Matrix.Diagonal((*size, 1.0))
         return self.flat(self._take(verts, key, local))
+
+    def card(self, p0, p1, width, key, normal=(0, 0, 1)):
+        """A flat bar of `width` from p0 to p1, lying across `normal`, with a face on each side:
+        half the triangles of a square bar, for members too thin to show their depth (the
+        wires of a mesh fence, the bracing of a lattice)."""
+        a, b = Vector(p0), Vector(p1)
+        side = Vector(normal).cross(b - a).normalized() * (width / 2)
+        corners = (a - side, a + side, b + side, b - side)
+        verts = []
+        for order in (corners, tuple(reversed(corners))):
+            face = self.bm.faces.new([self.bm.verts.new(c) for c in order])
+            self.two_sided.add(face)
+            verts += face.verts
+        self._take(verts, key, Matrix.Identity(4))
+
+    def disc(self, radius, centre, normal, key, segments=12):
+        """A flat round face at `centre` seen from the side `normal` points to: the end of
+        something whose other side nobody sees."""
+        n = Vector(normal).normalized()
+        u = n.orthogonal().normalized() * radius
+        w = n.cross(u)
+        c = Vector(centre)
+        ring = [c + u * math.cos(a) + w * math.sin(a)
+                for a in (2 * math.pi * i / segments for i in range(segments))]
+        face = self.bm.faces.new([self.bm.verts.new(q) for q in ring])
+        self._take(list(face.verts), key, Matrix.Identity(4))
+        face.normal_update()
+        facing = (GAME_TO_BLENDER @ self.frame[-1]).to_3x3() @ n
+        if face.normal.dot(facing) < 0:
+            face.normal_flip()
+        self.two_sided.add(face)  # faces as made: not turned by `finish`
+        return face
 
     def prism(self, outline, depth, centre, key, rotation=(0, 0, 0)):
         """A flat shape of `outline` (x, y points, counter-clockwise) given `depth` along z."""
@@ -327,7 +391,8 @@ class Prop:
     def finish(self):
         """Writes assets/models/props/NAME.glb; returns its path and triangle count."""
         # Closed parts face outwards; flat strips (open, seen from above) face up.
-        closed = [f for f in self.bm.faces if f not in self.open_faces]
+        closed = [f for f in self.bm.faces
+                  if f not in self.open_faces and f not in self.two_sided]
         bmesh.ops.recalc_face_normals(self.bm, faces=closed)
         for f in self.open_faces:
             f.normal_update()

@@ -12,6 +12,8 @@ import math
 import os
 import sys
 
+from mathutils import Vector
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "sites"))
@@ -33,15 +35,16 @@ def prop(fn):
 @prop
 def Cone(p):
     """Traffic cone, 0.4 x 0.75 x 0.4."""
-    p.box((0.4, 0.04, 0.4), (0, 0.02, 0), "black")
-    p.cylinder(0.16, 0.71, (0, 0.04, 0), "orange", segments=16, top_radius=0.03)
+    p.box((0.4, 0.04, 0.4), (0, 0.02, 0), "black", skip=("-y",))
+    p.cylinder(0.16, 0.71, (0, 0.04, 0), "orange", segments=12, top_radius=0.03,
+               caps=(False, True))
 
     def radius(h):
         return 0.16 - 0.13 * (h - 0.04) / 0.71
 
-    for lo, hi in ((0.3, 0.4), (0.5, 0.58)):
-        p.cylinder(radius(lo) + 0.004, hi - lo, (0, lo, 0), "white", segments=16,
-                   top_radius=radius(hi) + 0.004)
+    for lo, hi in ((0.3, 0.4), (0.5, 0.58)):  # bands round the cone: their ends are inside it
+        p.cylinder(radius(lo) + 0.004, hi - lo, (0, lo, 0), "white", segments=12,
+                   top_radius=radius(hi) + 0.004, caps=(False, False))
 
 
 @prop
@@ -92,59 +95,80 @@ def BarrierBoard(p):
 
 # -- fences ------------------------------------------------------------------------------------
 
-def fence_panel(p, x0):
-    """One mesh panel, 3 m from x0 along x, 2 m high, on its two feet."""
+def joints(count, w=3.0):
+    """The joints of a line of `count` panels `w` long, centred on the origin, from its left
+    end: (x, inward), inward +1 at the left end and -1 at the right (the way in from the end),
+    0 where two panels meet and share what stands there."""
+    x0 = -w * count / 2
+    return [(x0 + w * i, 1 if i == 0 else -1 if i == count else 0) for i in range(count + 1)]
+
+
+def fence_panels(p, count):
+    """`count` mesh panels in a line along x, each 3 m long and 2 m high, centred on the
+    origin. Where two panels meet, their posts are clamped together on one shared foot, so the
+    rails and the level wires of a line run through in one piece."""
     w, h = 3.0, 2.0
-    for x in (x0 + 0.03, x0 + w - 0.03):
-        p.tube(0.022, (x, 0.12, 0), (x, h, 0), "galvanised", segments=5, ends=False)
-        foot = x0 + 0.11 if x < x0 + w / 2 else x0 + w - 0.11
-        p.box((0.22, 0.12, 0.6), (foot, 0.06, 0), "rubber")
+    x0, x1 = -w * count / 2, w * count / 2
+    for x, inward in joints(count, w):
+        post_w = 0.044 if inward else 0.104  # at a joint, two posts side by side
+        p.box((post_w, h - 0.12, 0.044), (x + inward * 0.03, 0.12 + (h - 0.12) / 2, 0),
+              "galvanised", skip=("-y", "+y"))
+        p.box((0.22 if inward else 0.44, 0.12, 0.6), (x + inward * 0.11, 0.06, 0), "rubber",
+              skip=("-y",))
     for y in (h - 0.03, 0.18):
-        p.tube(0.02, (x0, y, 0), (x0 + w, y, 0), "galvanised", segments=5, ends=False)
-    bars = 8
-    for i in range(1, bars):
-        x = x0 + w * i / bars
-        p.beam((x, 0.18, 0), (x, h - 0.03, 0), 0.014, "galvanised", up=(0, 0, 1), ends=False)
-    for j in range(1, 5):
+        p.tube(0.02, (x0, y, 0), (x1, y, 0), "galvanised", segments=5, ends=False)
+    for j in range(1, 5):  # square wires: a line seen along its length keeps them in sight
         y = 0.18 + (h - 0.21) * j / 5
-        p.beam((x0, y, 0), (x0 + w, y, 0), 0.014, "galvanised", ends=False)
+        p.beam((x0, y, 0), (x1, y, 0), 0.014, "galvanised", ends=False)
+    # The upright wires are cards somewhat wider than the square wires, as wide as a square
+    # wire looks on average from all round.
+    bars = 8
+    for panel in range(count):
+        for i in range(1, bars):
+            x = x0 + w * panel + w * i / bars
+            p.card((x, 0.18, 0), (x, h - 0.03, 0), 0.02, "galvanised")
 
 
 @prop
 def FenceMesh(p):
     """Temporary mesh fence panel, 3 x 2 x 0.6 with its feet; panels join every 3 m."""
-    fence_panel(p, -1.5)
+    fence_panels(p, 1)
 
 
 @prop
 def FenceMeshRun(p):
     """Four mesh fence panels in a line, 12 x 2 x 0.6: one piece to draw for 12 m of fence."""
-    for i in range(4):
-        fence_panel(p, -6.0 + 3.0 * i)
+    fence_panels(p, 4)
 
 
-def hoarding_panel(p, x0):
-    """One 3 m hoarding panel from x0 along x: a blue face with a white band, posts behind."""
-    p.box((3.0, 2.0, 0.04), (x0 + 1.5, 1.0, 0.08), "blue")
-    p.box((3.0, 0.2, 0.045), (x0 + 1.5, 1.65, 0.08), "white")
-    for x in (x0 + 0.05, x0 + 2.95):
-        p.box((0.1, 2.05, 0.1), (x, 1.02, 0.0), "wood_dark")
-        p.beam((x, 1.4, -0.02), (x, 0.0, -0.25), 0.07, "wood_dark")
-        p.box((0.3, 0.12, 0.5), (x0 + 0.15 if x < x0 + 1.5 else x0 + 2.85, 0.06, -0.1),
-              "concrete_dark")
+def hoarding_panels(p, count):
+    """`count` 3 m hoarding panels in a line along x, centred on the origin: a blue face with
+    a white band, posts and braces behind (-z). The faces and bands of a line are one board
+    each, and two panels that meet share their post, brace and foot."""
+    w = 3.0
+    x0, x1 = -w * count / 2, w * count / 2
+    p.block(x0, x1, 0.0, 2.0, 0.06, 0.10, "blue", skip=("-y",))
+    p.block(x0, x1, 1.55, 1.75, 0.0575, 0.1025, "white")
+    for x, inward in joints(count, w):
+        post_x = x + inward * 0.05
+        # The post's front is against the board, its foot in the ground.
+        p.box((0.1 if inward else 0.2, 2.05, 0.1), (post_x, 1.02, 0.0), "wood_dark",
+              skip=("-y", "+z"))
+        p.beam((post_x, 1.4, -0.02), (post_x, 0.0, -0.25), 0.07, "wood_dark", ends=False)
+        p.box((0.3 if inward else 0.6, 0.12, 0.5), (x + inward * 0.15, 0.06, -0.1),
+              "concrete_dark", skip=("-y",))
 
 
 @prop
 def FenceHoarding(p):
     """Solid site hoarding, 3 x 2 x 0.5: a blue face with a white band, posts behind (-z)."""
-    hoarding_panel(p, -1.5)
+    hoarding_panels(p, 1)
 
 
 @prop
 def FenceHoardingRun(p):
     """Four hoarding panels in a line, 12 x 2 x 0.5."""
-    for i in range(4):
-        hoarding_panel(p, -6.0 + 3.0 * i)
+    hoarding_panels(p, 4)
 
 
 # -- cabins and containers ---------------------------------------------------------------------
@@ -184,12 +208,14 @@ def ToiletCabin(p):
 def container(p, colour):
     """Shipping container, 6 x 2.5 x 2.5, its doors to +x."""
     w, h, d = 6.0, 2.5, 2.5
-    p.block(-w / 2 + 0.05, w / 2 - 0.05, 0.05, h - 0.05, -d / 2 + 0.05, d / 2 - 0.05, colour)
+    p.block(-w / 2 + 0.05, w / 2 - 0.05, 0.05, h - 0.05, -d / 2 + 0.05, d / 2 - 0.05, colour,
+            skip=("-y",))
     ribs = 22
     for i in range(ribs):
         x = -w / 2 + 0.25 + (w - 0.5) * (i + 0.5) / ribs
-        for z in (-d / 2 + 0.03, d / 2 - 0.03):
-            p.box((0.12, h - 0.3, 0.06), (x, h / 2, z), colour)
+        for z, wall in ((-d / 2 + 0.03, "+z"), (d / 2 - 0.03, "-z")):
+            # Only the rib's face and sides stand out of the wall.
+            p.box((0.12, h - 0.3, 0.06), (x, h / 2, z), colour, skip=(wall, "-y", "+y"))
     for x in (-w / 2 + 0.08, w / 2 - 0.08):  # corner posts and rails
         for z in (-d / 2 + 0.08, d / 2 - 0.08):
             p.box((0.16, h, 0.16), (x, h / 2, z), "dark_steel")
@@ -234,9 +260,8 @@ def Skip(p):
 def concrete_pipe(p, centre, length=2.0, radius=0.5):
     cx, cy, cz = centre
     p.tube(radius, (cx - length / 2, cy, cz), (cx + length / 2, cy, cz), "concrete", segments=16)
-    for x in (cx - length / 2 - 0.005, cx + length / 2 + 0.005):
-        p.cylinder(radius - 0.1, 0.01, (x, cy, cz), "rubber", segments=16,
-                   rotation=(0, 0, 90))
+    for x, out in ((cx - length / 2 - 0.005, -1), (cx + length / 2 + 0.005, 1)):
+        p.disc(radius - 0.1, (x, cy, cz), (out, 0, 0), "rubber", segments=16)  # the bore
 
 
 @prop
@@ -273,7 +298,7 @@ def pallet(p, y=0.0):
     for z in (-0.35, 0.0, 0.35):
         p.box((1.2, 0.022, 0.1), (0, y + 0.011, z), "wood")
         for x in (-0.55, 0.0, 0.55):
-            p.box((0.1, 0.08, 0.1), (x, y + 0.062, z), "wood_dark")
+            p.box((0.1, 0.08, 0.1), (x, y + 0.062, z), "wood_dark", skip=("-y", "+y"))
     for x in (-0.55, 0.0, 0.55):
         p.box((0.12, 0.022, 0.8), (x, y + 0.113, 0), "wood")
     for i in range(5):
@@ -374,16 +399,18 @@ def PileDirt(p):
 @prop
 def TreeConifer(p):
     """Fir tree, 4 x 9 x 4."""
-    p.cylinder(0.18, 2.0, (0, 0, 0), "bark", segments=7)
+    # The trunk's ends are in the ground and inside the lowest tier; the tips are too thin
+    # for their tops to show.
+    p.cylinder(0.18, 2.0, (0, 0, 0), "bark", segments=7, caps=(False, False))
     for i, (y, r, h) in enumerate(((1.3, 2.0, 3.6), (3.4, 1.6, 3.2), (5.4, 1.1, 3.6))):
         p.flat(p.cylinder(r, h, (0, y, 0), "foliage_dark" if i != 1 else "foliage",
-                          segments=8, top_radius=0.05))
+                          segments=8, top_radius=0.05, caps=(True, False)))
 
 
 @prop
 def TreeBroadleaf(p):
     """Leafy tree, 5 x 8 x 5."""
-    p.cylinder(0.22, 3.2, (0, 0, 0), "bark", segments=7, top_radius=0.15)
+    p.cylinder(0.22, 3.2, (0, 0, 0), "bark", segments=7, top_radius=0.15, caps=(False, True))
     p.beam((0, 2.6, 0), (0.9, 3.8, 0.2), 0.14, "bark")
     p.sphere((4.2, 3.6, 4.2), (0, 5.2, 0), "foliage", subdivisions=2, roughness=0.12)
     p.sphere((2.8, 2.6, 2.8), (1.1, 4.5, 0.6), "foliage_light", subdivisions=2, roughness=0.12)
@@ -495,7 +522,8 @@ def BuildingFrame(p):
     for level in range(4):
         y = level * storey
         if level < 3:
-            p.block(-w / 2, w / 2, y, y + 0.25, -d / 2, d / 2, "concrete")
+            p.block(-w / 2, w / 2, y, y + 0.25, -d / 2, d / 2, "concrete",
+                    skip=("-y",) if level == 0 else ())
         else:
             p.block(-w / 2, 0.0, y, y + 0.25, -d / 2, d / 2, "concrete")  # half poured
     for level in range(3):
@@ -507,58 +535,69 @@ def BuildingFrame(p):
                 if level == 2 and x > 0.5 and j > 0:
                     continue  # the top floor's columns are still going up on that side
                 p.box((0.4, storey - 0.25, 0.4), (x, y + (storey - 0.25) / 2, z),
-                      "concrete_dark")
+                      "concrete_dark", skip=("-y", "+y"))  # between two floors
     # Walls: block walls along the back and the left end, storey by storey.
-    p.block(-w / 2, w / 2, 0.25, storey, -d / 2, -d / 2 + 0.3, "concrete_dark")
-    p.block(-w / 2, -w / 2 + 0.3, 0.25, storey, -d / 2, d / 2, "concrete_dark")
-    p.block(-w / 2, 2.0, storey + 0.25, 2 * storey - 1.2, -d / 2, -d / 2 + 0.3, "brick")
+    p.block(-w / 2, w / 2, 0.25, storey, -d / 2, -d / 2 + 0.3, "concrete_dark",
+            skip=("-y", "+y"))
+    p.block(-w / 2, -w / 2 + 0.3, 0.25, storey, -d / 2, d / 2, "concrete_dark",
+            skip=("-y", "+y"))
+    p.block(-w / 2, 2.0, storey + 0.25, 2 * storey - 1.2, -d / 2, -d / 2 + 0.3, "brick",
+            skip=("-y",))
     # Rebar standing out of the columns left unfinished, and on the half-poured roof.
     for i in range(3, 5):
         x = -w / 2 + 0.3 + (w - 0.6) * i / 4
         for j in range(1, 4):
             z = -d / 2 + 0.3 + (d - 0.6) * j / 3
             for dx, dz in ((-0.1, -0.1), (0.1, 0.1)):
-                p.box((0.03, 1.2, 0.03), (x + dx, 2 * storey + 0.85, z + dz), "dark_steel")
+                p.box((0.03, 1.2, 0.03), (x + dx, 2 * storey + 0.85, z + dz), "dark_steel",
+                      skip=("-y",))
     for k in range(6):
-        p.box((0.03, 0.8, 0.03), (0.2, 3 * storey + 0.6, -d / 2 + 1 + k * 2), "dark_steel")
+        p.box((0.03, 0.8, 0.03), (0.2, 3 * storey + 0.6, -d / 2 + 1 + k * 2), "dark_steel",
+              skip=("-y",))
     # Scaffolding: standards, ledgers and boards along the front.
     front = d / 2 + 1.0
     xs = [-w / 2 + 0.5 + 2.5 * i for i in range(7)]
     for x in xs:
         for z in (d / 2 + 0.2, front):
-            p.tube(0.03, (x, 0, z), (x, 3 * storey + 1.0, z), "galvanised", segments=5)
+            p.tube(0.03, (x, 0, z), (x, 3 * storey + 1.0, z), "galvanised", segments=5,
+                   ends=False)
     for level in range(1, 4):
         y = level * storey
         for z in (d / 2 + 0.2, front):
-            p.tube(0.03, (xs[0], y, z), (xs[-1], y, z), "galvanised", segments=5)
+            p.tube(0.03, (xs[0], y, z), (xs[-1], y, z), "galvanised", segments=5, ends=False)
         p.tube(0.03, (xs[0], y + 1.0, front), (xs[-1], y + 1.0, front), "galvanised",
-               segments=5)
+               segments=5, ends=False)
         p.block(xs[0], xs[-1], y, y + 0.05, d / 2 + 0.2, front, "wood")
     for a, b in zip(xs[:-1:2], xs[1::2]):  # braces
-        p.tube(0.025, (a, 0.2, front), (b, storey, front), "galvanised", segments=5)
+        p.tube(0.025, (a, 0.2, front), (b, storey, front), "galvanised", segments=5,
+               ends=False)
     # Safety mesh on the top lift.
     p.block(xs[0], xs[-1], 2 * storey + 1.5, 3 * storey + 0.9, front + 0.05, front + 0.07,
             "green")
 
 
 def lattice(p, corners, length, axis, segments, key, bar=0.08):
-    """A lattice boom: chords through `corners` along `axis` with a zig-zag on each side."""
+    """A lattice boom: chords through `corners` along `axis` with a zig-zag on each side. The
+    zig-zags are cards in the plane of their side: from far off, where a crane is seen, a
+    bar a few centimetres thick shows its face and nothing of its depth. A card is as wide as
+    a square bar looks seen across its corner, so the lattice keeps its weight."""
     def at(c, t):
         return tuple(c[k] + axis[k] * t for k in range(3))
 
     n = len(corners)
     for c in corners:
-        p.beam(at(c, 0), at(c, length), bar * 1.4, key)
+        p.beam(at(c, 0), at(c, length), bar * 1.4, key, ends=False)
     step = length / segments
-    for s in range(segments):
-        t0, t1 = s * step, (s + 1) * step
-        for i in range(n):
-            a, b = corners[i], corners[(i + 1) % n]
-            p.beam(at(a, t0), at(b, t0), bar, key, ends=False)
+    for i in range(n):
+        a, b = Vector(corners[i]), Vector(corners[(i + 1) % n])
+        across = (b - a).cross(Vector(axis))
+        for s in range(segments):
+            t0, t1 = s * step, (s + 1) * step
+            p.card(at(a, t0), at(b, t0), bar * 1.4, key, normal=across)
             if s % 2 == 0:
-                p.beam(at(a, t0), at(b, t1), bar, key, ends=False)
+                p.card(at(a, t0), at(b, t1), bar * 1.4, key, normal=across)
             else:
-                p.beam(at(b, t0), at(a, t1), bar, key, ends=False)
+                p.card(at(b, t0), at(a, t1), bar * 1.4, key, normal=across)
 
 
 @prop
