@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
-#include <nlohmann/json.hpp>
+
+#include "engine/assets/JsonReader.h"
 
 namespace gw {
 
@@ -12,116 +12,46 @@ namespace {
 constexpr size_t kFirstBlock = 16u << 10;
 constexpr size_t kLargestBlock = 1u << 20;
 
-// Counts lines as the parser reads characters. Each event comes right after the parser read
-// its token, so the line of the last non-blank character read is the line of that token.
-struct LineCount {
-    uint32_t line = 1;
-    uint32_t tokenLine = 1;
-};
-
-class CountingIterator {
-public:
-    using iterator_category = std::forward_iterator_tag;
-    using value_type = char;
-    using difference_type = std::ptrdiff_t;
-    using pointer = const char*;
-    using reference = const char&;
-
-    CountingIterator() = default;
-    CountingIterator(const char* p, LineCount* count) : p_(p), count_(count) {}
-    reference operator*() const { return *p_; }
-    CountingIterator& operator++() {
-        const char c = *p_++;
-        if (c == '\n')
-            count_->line++;
-        else if (c != ' ' && c != '\t' && c != '\r')
-            count_->tokenLine = count_->line;
-        return *this;
-    }
-    CountingIterator operator++(int) {
-        CountingIterator before = *this;
-        ++*this;
-        return before;
-    }
-    bool operator==(const CountingIterator& o) const { return p_ == o.p_; }
-
-private:
-    const char* p_ = nullptr;
-    LineCount* count_ = nullptr;
-};
-
-// nlohmann's message without its prefix: "syntax error while parsing value - ...".
-std::string parserMessage(const std::string& what) {
-    const size_t column = what.find(", column ");
-    const size_t colon = what.find(": ", column == std::string::npos ? 0 : column);
-    if (colon != std::string::npos) return what.substr(colon + 2);
-    const size_t bracket = what.find("] ");
-    return bracket == std::string::npos ? what : what.substr(bracket + 2);
-}
-
 }  // namespace
 
-// Turns parser events into JsonValues: finished members of open containers wait on a stack
-// and move into the arena, side by side, when their container closes.
-class JsonBuilder {
+// Turns the reader's events into JsonValues: finished members of open containers wait on a
+// stack and move into the arena, side by side, when their container closes.
+class JsonBuilder final : public JsonEvents {
 public:
-    using json = nlohmann::json;
-    using number_integer_t = json::number_integer_t;
-    using number_unsigned_t = json::number_unsigned_t;
-    using number_float_t = json::number_float_t;
-    using string_t = json::string_t;
-    using binary_t = json::binary_t;
+    explicit JsonBuilder(JsonDocument& doc) : doc_(doc) {}
 
-    JsonBuilder(JsonDocument& doc, const LineCount& lines) : doc_(doc), lines_(lines) {}
-
-    bool null() {
-        push(JsonValue::Type::Null);
-        return true;
+    void null(uint32_t line) override { push(JsonValue::Type::Null, line); }
+    void boolean(bool b, uint32_t line) override {
+        push(JsonValue::Type::Bool, line).bool_ = b;
     }
-    bool boolean(bool b) {
-        push(JsonValue::Type::Bool).bool_ = b;
-        return true;
+    void integer(int64_t n, uint32_t line) override {
+        push(JsonValue::Type::Int, line).int_ = n;
     }
-    bool number_integer(number_integer_t n) {
-        push(JsonValue::Type::Int).int_ = n;
-        return true;
-    }
-    bool number_unsigned(number_unsigned_t n) {
+    void unsignedInteger(uint64_t n, uint32_t line) override {
         if (n <= static_cast<uint64_t>(INT64_MAX))
-            push(JsonValue::Type::Int).int_ = static_cast<int64_t>(n);
+            push(JsonValue::Type::Int, line).int_ = static_cast<int64_t>(n);
         else
-            push(JsonValue::Type::Unsigned).unsigned_ = n;
-        return true;
+            push(JsonValue::Type::Unsigned, line).unsigned_ = n;
     }
-    bool number_float(number_float_t n, const string_t&) {
-        push(JsonValue::Type::Float).float_ = n;
-        return true;
+    void number(double n, uint32_t line) override {
+        push(JsonValue::Type::Float, line).float_ = n;
     }
-    bool string(string_t& s) {
-        JsonValue& v = push(JsonValue::Type::String);
+    void string(std::string_view s, uint32_t line) override {
+        JsonValue& v = push(JsonValue::Type::String, line);
         v.text_ = copy(s);
         v.size_ = s.size();
-        return true;
     }
-    bool binary(binary_t&) { return false; }  // JSON text has none
-    bool key(string_t& k) {
+    void key(std::string_view k) override {
         key_ = copy(k);
         keySize_ = static_cast<uint32_t>(k.size());
-        return true;
     }
-    bool start_object(std::size_t) { return open(JsonValue::Type::Object); }
-    bool start_array(std::size_t) { return open(JsonValue::Type::Array); }
-    bool end_object() { return close(); }
-    bool end_array() { return close(); }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
-        error_ = parserMessage(e.what());
-        errorLine_ = static_cast<int>(lines_.tokenLine);
-        return false;
+    void open(bool object, uint32_t line) override {
+        open_.push_back(
+            {make(object ? JsonValue::Type::Object : JsonValue::Type::Array, line), done_.size()});
     }
+    void close() override;
 
     const JsonValue* root() const { return done_.size() == 1 ? &done_.front() : nullptr; }
-    const std::string& error() const { return error_; }
-    int errorLine() const { return errorLine_; }
     // A key written twice in one object: where the second one is.
     const JsonValue* duplicate() const { return duplicate_; }
 
@@ -131,10 +61,10 @@ private:
         size_t first;  // where its members start on the stack
     };
 
-    JsonValue make(JsonValue::Type type) {
+    JsonValue make(JsonValue::Type type, uint32_t line) {
         JsonValue v;
         v.type_ = type;
-        v.line_ = lines_.tokenLine;
+        v.line_ = line;
         v.key_ = key_;
         v.keySize_ = keySize_;
         v.size_ = 0;
@@ -144,55 +74,14 @@ private:
         return v;
     }
 
-    JsonValue& push(JsonValue::Type type) {
-        done_.push_back(make(type));
+    JsonValue& push(JsonValue::Type type, uint32_t line) {
+        done_.push_back(make(type, line));
         return done_.back();
     }
 
-    bool open(JsonValue::Type type) {
-        open_.push_back({make(type), done_.size()});
-        return true;
-    }
+    void findDuplicate(const JsonValue& object);
 
-    bool close() {
-        Open o = open_.back();
-        open_.pop_back();
-        const size_t n = done_.size() - o.first;
-        auto* items = static_cast<JsonValue*>(doc_.allocate(n * sizeof(JsonValue)));
-        if (n) std::memcpy(static_cast<void*>(items), &done_[o.first], n * sizeof(JsonValue));
-        done_.resize(o.first);
-        o.value.items_ = items;
-        o.value.size_ = n;
-        if (o.value.isObject() && !duplicate_) findDuplicate(o.value);
-        done_.push_back(o.value);
-        return true;
-    }
-
-    void findDuplicate(const JsonValue& object) {
-        // Objects of a few keys are compared pair by pair; larger ones are sorted by key.
-        constexpr size_t kPairwise = 12;
-        if (object.size() <= kPairwise) {
-            for (size_t i = 1; i < object.size(); ++i)
-                for (size_t k = 0; k < i; ++k)
-                    if (object[i].key() == object[k].key()) {
-                        duplicate_ = &object[i];
-                        return;
-                    }
-            return;
-        }
-        sorted_.clear();
-        for (const JsonValue& m : object) sorted_.push_back(&m);
-        std::stable_sort(
-            sorted_.begin(), sorted_.end(),
-            [](const JsonValue* a, const JsonValue* b) { return a->key() < b->key(); });
-        for (size_t i = 1; i < sorted_.size(); ++i)
-            if (sorted_[i]->key() == sorted_[i - 1]->key()) {
-                duplicate_ = std::max(sorted_[i], sorted_[i - 1]);
-                return;
-            }
-    }
-
-    const char* copy(const string_t& s) {
+    const char* copy(std::string_view s) {
         if (s.empty()) return "";
         auto* p = static_cast<char*>(doc_.allocate(s.size()));
         std::memcpy(p, s.data(), s.size());
@@ -200,16 +89,50 @@ private:
     }
 
     JsonDocument& doc_;
-    const LineCount& lines_;
     std::vector<JsonValue> done_;
     std::vector<Open> open_;
     const char* key_ = nullptr;
     uint32_t keySize_ = 0;
-    std::string error_;
-    int errorLine_ = 0;
     const JsonValue* duplicate_ = nullptr;
     std::vector<const JsonValue*> sorted_;
 };
+
+void JsonBuilder::close() {
+    Open o = open_.back();
+    open_.pop_back();
+    const size_t n = done_.size() - o.first;
+    auto* items = static_cast<JsonValue*>(doc_.allocate(n * sizeof(JsonValue)));
+    if (n) std::memcpy(static_cast<void*>(items), &done_[o.first], n * sizeof(JsonValue));
+    done_.resize(o.first);
+    o.value.items_ = items;
+    o.value.size_ = n;
+    if (o.value.isObject() && !duplicate_) findDuplicate(o.value);
+    done_.push_back(o.value);
+}
+
+void JsonBuilder::findDuplicate(const JsonValue& object) {
+    // Objects of a few keys are compared pair by pair; larger ones are sorted by key.
+    constexpr size_t kPairwise = 12;
+    if (object.size() <= kPairwise) {
+        for (size_t i = 1; i < object.size(); ++i)
+            for (size_t k = 0; k < i; ++k)
+                if (object[i].key() == object[k].key()) {
+                    duplicate_ = &object[i];
+                    return;
+                }
+        return;
+    }
+    sorted_.clear();
+    for (const JsonValue& m : object) sorted_.push_back(&m);
+    std::stable_sort(sorted_.begin(), sorted_.end(), [](const JsonValue* a, const JsonValue* b) {
+        return a->key() < b->key();
+    });
+    for (size_t i = 1; i < sorted_.size(); ++i)
+        if (sorted_[i]->key() == sorted_[i - 1]->key()) {
+            duplicate_ = std::max(sorted_[i], sorted_[i - 1]);
+            return;
+        }
+}
 
 JsonDocument::JsonDocument(std::string file, std::string text)
     : file_(std::move(file)), text_(std::move(text)) {}
@@ -232,22 +155,14 @@ void* JsonDocument::allocate(size_t bytes) {
 }
 
 bool JsonDocument::parse(LoadErrors& errors) {
-    LineCount lines;
-    JsonBuilder builder(*this, lines);
-    const char* begin = text_.data();
-    try {
-        nlohmann::json::sax_parse(CountingIterator(begin, &lines),
-                                  CountingIterator(begin + text_.size(), &lines), &builder,
-                                  nlohmann::json::input_format_t::json, true, true);
-    } catch (const std::exception& e) {
-        errors.add({file_, 0, "", "", std::string("cannot read: ") + e.what()});
-        return false;
-    }
+    JsonBuilder builder(*this);
+    JsonReader reader(text_);
+    const bool read = reader.read(builder);
     text_.clear();
     text_.shrink_to_fit();
-    if (!builder.error().empty() || !builder.root()) {
-        errors.add({file_, builder.errorLine(), "", "",
-                    builder.error().empty() ? "no JSON value" : builder.error()});
+    if (!read || !builder.root()) {
+        errors.add({file_, reader.errorLine(), "", "",
+                    read ? "no JSON value" : reader.error()});
         return false;
     }
     if (const JsonValue* dup = builder.duplicate()) {

@@ -10,7 +10,7 @@
 
 namespace gw {
 
-// A JSON asset file, read with nlohmann-json's event parser (comments allowed) into
+// A JSON asset file, read with JsonReader (comments allowed) into
 // JsonValues that know their lines, so a fault found on any value names its line.
 // A key written twice in one object is a fault: the file would say two things at once.
 class JsonDocument {
