@@ -11,9 +11,9 @@
 #include <fstream>
 #include <glm/gtx/matrix_decompose.hpp>
 #include <iterator>
-#include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/assets/JsonDocument.h"
 #include "engine/graphics/ImageFile.h"
 #include "engine/graphics/Model.h"
 
@@ -365,8 +365,6 @@ bool readNodes(const tinygltf::Model& m, ModelData& out, std::string& error) {
 // default scene and the number of meshes, without building the rest of the document, reading
 // a buffer or decoding a picture. Everything else in the file is left unchecked: it is read
 // (and checked) by a whole load, as the renderer and the validator do.
-using json = nlohmann::json;
-
 constexpr uint32_t kGlbMagic = 0x46546C67;      // "glTF"
 constexpr uint32_t kGlbJsonChunk = 0x4E4F534A;  // "JSON"
 constexpr size_t kGlbHeader = 20;               // the file header and the first chunk's
@@ -399,80 +397,63 @@ bool readJson(const std::filesystem::path& file, bool binary, std::string& text,
     return true;
 }
 
-// The document's parts the tree needs: the nodes, the scenes, the default scene, and each mesh
-// with its name alone; the rest is parsed past and dropped.
-json treeParts(const std::string& text) {
-    std::string top;
-    const json::parser_callback_t keep = [&top](int depth, json::parse_event_t event,
-                                                json& parsed) {
-        if (event != json::parse_event_t::key) return true;
-        if (depth == 1) {
-            top = parsed.get<std::string>();
-            return top == "asset" || top == "nodes" || top == "scenes" || top == "scene" ||
-                   top == "meshes";
-        }
-        return !(depth == 3 && top == "meshes" && parsed.get<std::string>() != "name");
-    };
-    return json::parse(text, keep, false);
-}
-
-const json* member(const json& o, const char* key) {
-    const auto it = o.find(key);
-    return it == o.end() ? nullptr : &*it;
-}
-
 // As tinygltf reads them: an integer, an array of integers, an array of numbers (none where
 // the property is missing or of another kind).
-int integer(const json& o, const char* key) {
-    const json* v = member(o, key);
-    return v && v->is_number_integer() ? v->get<int>() : -1;
+int integer(const JsonValue& o, const char* key) {
+    const JsonValue* v = o.find(key);
+    return v && v->isInteger() ? static_cast<int>(v->asInt()) : -1;
 }
-std::vector<int> integers(const json& o, const char* key) {
+std::vector<int> integers(const JsonValue& o, const char* key) {
     std::vector<int> out;
-    if (const json* v = member(o, key); v && v->is_array())
-        for (const json& e : *v) {
-            if (!e.is_number_integer()) break;
-            out.push_back(e.get<int>());
+    if (const JsonValue* v = o.find(key); v && v->isArray())
+        for (const JsonValue& e : *v) {
+            if (!e.isInteger()) break;
+            out.push_back(static_cast<int>(e.asInt()));
         }
     return out;
 }
-bool numbers(const json& o, const char* key, std::vector<double>& out) {
-    const json* v = member(o, key);
-    if (!v || !v->is_array()) return false;
+bool numbers(const JsonValue& o, const char* key, std::vector<double>& out) {
+    const JsonValue* v = o.find(key);
+    if (!v || !v->isArray()) return false;
     out.clear();
-    for (const json& e : *v) {
-        if (!e.is_number()) return false;
-        out.push_back(e.get<double>());
+    for (const JsonValue& e : *v) {
+        if (!e.isNumber()) return false;
+        out.push_back(e.asDouble());
     }
     return true;
 }
+std::string name(const JsonValue& o) {
+    const JsonValue* v = o.isObject() ? o.find("name") : nullptr;
+    return v && v->isString() ? std::string(v->asString()) : std::string();
+}
 
-bool readTreeParts(const json& doc, tinygltf::Model& m, std::string& error) {
-    if (doc.is_discarded()) return fail(error, "not a glTF file (its JSON does not parse)");
-    if (!doc.is_object()) return fail(error, "Root element is not a JSON object");
-    const json* asset = member(doc, "asset");
-    const json* version = asset && asset->is_object() ? member(*asset, "version") : nullptr;
-    if (!version || !version->is_string())
+// The document's parts the tree needs: the nodes, the scenes, the default scene, and each
+// mesh's name; the rest is read past (JsonReader is quick enough that picking parts out
+// while reading would not pay).
+bool readTreeParts(JsonDocument& file, tinygltf::Model& m, std::string& error) {
+    LoadErrors errors;
+    if (!file.parse(errors))
+        return fail(error, "not a glTF file (its JSON does not parse: " +
+                               (errors.empty() ? std::string() : errors.all()[0].text()) + ")");
+    const JsonValue& doc = file.root();
+    if (!doc.isObject()) return fail(error, "Root element is not a JSON object");
+    const JsonValue* asset = doc.find("asset");
+    const JsonValue* version = asset && asset->isObject() ? asset->find("version") : nullptr;
+    if (!version || !version->isString())
         return fail(error, "\"asset\" object not found in .gltf or not an object type");
     m.defaultScene = integer(doc, "scene");
-    if (const json* scenes = member(doc, "scenes"); scenes && scenes->is_array())
-        for (const json& s : *scenes) {
-            if (!s.is_object()) return fail(error, "a scene is not a JSON object");
+    if (const JsonValue* scenes = doc.find("scenes"); scenes && scenes->isArray())
+        for (const JsonValue& s : *scenes) {
+            if (!s.isObject()) return fail(error, "a scene is not a JSON object");
             m.scenes.emplace_back().nodes = integers(s, "nodes");
         }
-    if (const json* meshes = member(doc, "meshes"); meshes && meshes->is_array())
-        for (const json& mesh : *meshes) {
-            tinygltf::Mesh& named = m.meshes.emplace_back();
-            if (const json* name = mesh.is_object() ? member(mesh, "name") : nullptr;
-                name && name->is_string())
-                named.name = name->get<std::string>();
-        }
-    if (const json* nodes = member(doc, "nodes"); nodes && nodes->is_array())
-        for (const json& o : *nodes) {
-            if (!o.is_object()) return fail(error, "a node is not a JSON object");
+    if (const JsonValue* meshes = doc.find("meshes"); meshes && meshes->isArray())
+        for (const JsonValue& mesh : *meshes) m.meshes.emplace_back().name = name(mesh);
+    if (const JsonValue* nodes = doc.find("nodes"); nodes && nodes->isArray())
+        for (const JsonValue& o : *nodes) {
+            if (!o.isObject()) return fail(error, "a node is not a JSON object");
             tinygltf::Node& n = m.nodes.emplace_back();
-            if (const json* name = member(o, "name"); name && name->is_string())
-                n.name = name->get<std::string>();
+            n.name = name(o);
             n.mesh = integer(o, "mesh");
             n.children = integers(o, "children");
             // A matrix or translation, rotation and scale, as in tinygltf.
@@ -488,8 +469,9 @@ bool readTreeParts(const json& doc, tinygltf::Model& m, std::string& error) {
 bool readTree(const std::filesystem::path& file, bool binary, ModelData& out, std::string& error) {
     std::string text;
     tinygltf::Model m;
-    if (!readJson(file, binary, text, error) || !readTreeParts(treeParts(text), m, error))
-        return false;
+    if (!readJson(file, binary, text, error)) return false;
+    JsonDocument document(file.filename().string(), std::move(text));
+    if (!readTreeParts(document, m, error)) return false;
     for (const tinygltf::Mesh& mesh : m.meshes) out.meshes.emplace_back().name = mesh.name;
     return readNodes(m, out, error);
 }
