@@ -10,7 +10,10 @@
 
 GW_COMPONENT(FirebaseManager);
 
-const std::regex FirebaseManager::sWhitespace("\\s+");
+const std::regex& FirebaseManager::sWhitespace() {
+    static const std::regex pattern("\\s+");
+    return pattern;
+}
 
 namespace {
 
@@ -77,7 +80,7 @@ void FirebaseManager::InitializeFirebase() {
 
 std::string FirebaseManager::ReplaceWhitespace(const std::string& input,
                                                const std::string& replacement) {
-    return std::regex_replace(input, sWhitespace, replacement);
+    return std::regex_replace(input, sWhitespace(), replacement);
 }
 
 std::string FirebaseManager::EventName(const std::string& scene, const std::string& eventLog,

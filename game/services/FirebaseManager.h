@@ -25,8 +25,9 @@ public:
     // The client's answer to its dependency check; "unavailable for another reason" until then.
     gw::DependencyStatus dependencyStatus = gw::DependencyStatus::UnavailableOther;
     bool firebaseInitialized = false;
-    // One or more whitespace characters.
-    static const std::regex sWhitespace;
+    // One or more whitespace characters: built once, when the first name is made, so that a
+    // program start (most of which send no event) does not compile it.
+    static const std::regex& sWhitespace();
 
     void fields(gw::Fields& f) override;
     void methods(gw::Methods& m) override;
