@@ -26,6 +26,17 @@ constexpr int kSchemaVersion = 1;
 // Another process (a second game instance, a tool) may hold the file for a moment.
 constexpr int kBusyTimeoutMs = 2000;
 
+// SQLite hands each new page cache a block of 20 pages up front and writes a header into every
+// one of them, a page fault each: a store of two pages never uses them. Without the block,
+// pages come from malloc one at a time as they are read. It can only be said before SQLite
+// starts; when something in the process started it first, its default stays.
+void configureSqliteOnce() {
+    static const bool configured = [] {
+        return sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0) == SQLITE_OK;
+    }();
+    (void)configured;
+}
+
 // Values are stored as they are written: integers as integers, floats as their 32-bit pattern
 // (SQLite turns a NaN into NULL, so a REAL column would not keep every float), texts as text.
 constexpr const char* kCreateSchema = R"sql(
@@ -268,6 +279,7 @@ Prefs Prefs::inMemory() {
 }
 
 Prefs::Db Prefs::connect(const fs::path& file, std::string& failure) {
+    configureSqliteOnce();
     sqlite3* raw = nullptr;
     const int rc =
         sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -285,6 +297,7 @@ Prefs::Db Prefs::connect(const fs::path& file, std::string& failure) {
 }
 
 Prefs::Db Prefs::memoryDb() {
+    configureSqliteOnce();
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open(":memory:", &raw);
     Db db(raw);
