@@ -71,12 +71,19 @@ void appendUtf8(std::string& out, uint32_t cp) {
 }
 
 // A double from validated number text; overflow gives infinity, underflow zero or a
-// subnormal, as strtod does (from_chars leaves both unset).
+// subnormal, as strtod does. from_chars (where the library has it for doubles; the browser
+// build's does not) is quicker and needs no terminated copy, but leaves both cases unset.
 double toDouble(const char* begin, const char* end) {
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
     double d = 0;
-    const auto r = std::from_chars(begin, end, d);
-    if (r.ec == std::errc()) return d;
-    return std::strtod(std::string(begin, end).c_str(), nullptr);
+    if (std::from_chars(begin, end, d).ec == std::errc()) return d;
+#endif
+    char buf[64];
+    const auto n = static_cast<size_t>(end - begin);
+    if (n >= sizeof buf) return std::strtod(std::string(begin, end).c_str(), nullptr);
+    std::memcpy(buf, begin, n);
+    buf[n] = '\0';
+    return std::strtod(buf, nullptr);
 }
 
 }  // namespace
@@ -336,24 +343,31 @@ bool JsonReader::literal(JsonEvents& events) {
     return true;
 }
 
-bool JsonReader::skipBlanks(const char* context) {
+bool JsonReader::skipBlanksFrom(const char* context) {
+    const char* p = p_;
     for (;;) {
-        // Indentation comes in long runs of spaces: eight at a time.
-        for (uint64_t eight = 0; end_ - p_ >= 8; p_ += 8) {
-            std::memcpy(&eight, p_, 8);
+        // Indentation comes in runs of spaces: eight at a time, then one by one.
+        for (uint64_t eight = 0; end_ - p >= 8; p += 8) {
+            std::memcpy(&eight, p, 8);
             if (eight != 0x2020202020202020u) break;
         }
-        while (p_ != end_ && (*p_ == ' ' || *p_ == '\t' || *p_ == '\r')) ++p_;
-        if (p_ == end_) return true;
-        if (*p_ == '\n') {
+        while (p != end_ && *p == ' ') ++p;
+        if (p == end_) break;
+        const char c = *p;
+        if (c == '\n') {
             ++line_;
-            ++p_;
-        } else if (*p_ == '/') {
+        } else if (c == '/') {
+            p_ = p;
             if (!comment(context)) return false;
-        } else {
-            return true;
+            p = p_;
+            continue;
+        } else if (c != '\t' && c != '\r') {
+            break;
         }
+        ++p;
     }
+    p_ = p;
+    return true;
 }
 
 bool JsonReader::comment(const char* context) {

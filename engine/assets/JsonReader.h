@@ -56,7 +56,13 @@ private:
     bool codePoint(const char*& p, std::string& out, const char* context);
     bool number(JsonEvents& events);
     bool literal(JsonEvents& events);
-    bool skipBlanks(const char* context);
+    // Past blanks and comments; false on a broken comment. Most tokens are followed straight
+    // by the next one, so that case does not call out.
+    bool skipBlanks(const char* context) {
+        if (p_ != end_ && static_cast<unsigned char>(*p_) > ' ' && *p_ != '/') return true;
+        return skipBlanksFrom(context);
+    }
+    bool skipBlanksFrom(const char* context);
     bool comment(const char* context);
     bool fail(const char* context, const std::string& what);
     bool unexpected(const char* context, const char* expected);
