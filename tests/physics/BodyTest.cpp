@@ -210,6 +210,51 @@ TEST_F(BodyTest, ASleepingBodyWakesForAForceAndWhenWhatHeldItUpIsSwitchedOff) {
     EXPECT_NEAR(box->transform().position().y, 0.5f, 0.03f);
 }
 
+// A kinematic body's bounds (a long boom turned 45°) cover a resting rock it never comes near:
+// the rock sleeps while the boom shuffles along its length, and wakes when the boom reaches it.
+TEST_F(BodyTest, AKinematicBodyWakesARestingBodyOnlyWhenItReachesIt) {
+    addGround(engine);
+    GameObject* rock = addBox(engine, "Rock", {2.f, 0.5f, 2.f}, Vec3(1.f), 300.f);
+    GameObject* boom = addBox(engine, "Boom", {0.f, 0.6f, 0.f}, {8.f, 1.f, 0.5f}, 1.f);
+    boom->getComponent<Rigidbody>()->isKinematic = true;
+    boom->transform().setEulerAngles({0.f, 45.f, 0.f});
+    const Vec3 along = boom->transform().right();
+    const Vec3 across = glm::normalize(Vec3(1.f, 0.f, 1.f));  // towards the rock
+    ASSERT_NEAR(glm::dot(along, across), 0.f, 1e-5f);
+    auto* rb = rock->getComponent<Rigidbody>();
+    for (int i = 0; i < 250; ++i) {  // 5 s, to and fro by 10 cm
+        boom->transform().translate(along * ((i / 5) % 2 ? -0.02f : 0.02f));
+        engine.tick(kStep);
+    }
+    EXPECT_TRUE(rb->isSleeping());
+    EXPECT_NEAR(glm::distance(rock->transform().position(), Vec3(2.f, 0.5f, 2.f)), 0.f, 0.01f);
+    for (int i = 0; i < 150; ++i) {  // 3 m across, through where the rock lies
+        boom->transform().translate(across * 0.02f);
+        engine.tick(kStep);
+    }
+    EXPECT_GT(glm::dot(rock->transform().position() - Vec3(2.f, 0.5f, 2.f), across), 0.5f)
+        << "pushed ahead of the boom";
+}
+
+// What rests on a kinematic body sleeps while the body stands still, and falls when it moves
+// out from under it.
+TEST_F(BodyTest, WhatRestsOnAStillKinematicBodySleepsAndFallsWhenItMovesAway) {
+    addGround(engine);
+    GameObject* shelf = addBox(engine, "Shelf", {0.f, 2.f, 0.f}, {4.f, 0.2f, 4.f}, 1.f);
+    shelf->getComponent<Rigidbody>()->isKinematic = true;
+    GameObject* box = addBox(engine, "Box", {0.f, 2.7f, 0.f}, Vec3(1.f), 1.f);
+    auto* rb = box->getComponent<Rigidbody>();
+    simulate(engine, 4.0);
+    ASSERT_TRUE(rb->isSleeping());
+    EXPECT_NEAR(box->transform().position().y, 2.6f, 0.03f);
+    for (int i = 0; i < 30; ++i) {  // 6 m aside in 0.6 s
+        shelf->transform().translate({0.2f, 0.f, 0.f});
+        engine.tick(kStep);
+    }
+    simulate(engine, 2.0);
+    EXPECT_NEAR(box->transform().position().y, 0.5f, 0.03f);
+}
+
 TEST_F(BodyTest, AMassThatIsNotPositiveIsReportedAndTheBodyStillMoves) {
     LogCapture log;
     GameObject* box = addBox(engine, "Crate", {0.f, 5.f, 0.f}, Vec3(1.f), 1.f);

@@ -71,6 +71,52 @@ public:
     }
 };
 
+// Bullet wakes every sleeping body that shares a contact manifold with a kinematic body, even a
+// manifold with no point left in it (a child shape's bounds overlap the other body's) and even
+// when the kinematic body stands still: a crane slewing above resting rocks keeps them awake
+// for ever, since kinematic bodies never sleep. This world wakes only what a moving kinematic
+// body touches (a point in the manifold) and keeps its kinematic bodies out of Bullet's island
+// pass; what rested on a kinematic body that moves away is woken when it moves
+// (PhysicsScene::wakeTouching).
+class World final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    void solveConstraints(btContactSolverInfo& info) override {
+        btDispatcher& dispatcher = *getDispatcher();
+        for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+            const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
+            if (m.getNumContacts() == 0) continue;
+            wakeIfTouched(*m.getBody0(), *m.getBody1());
+            wakeIfTouched(*m.getBody1(), *m.getBody0());
+        }
+        hidden_.clear();
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+            if (btRigidBody* b = m_nonStaticRigidBodies[i]; awakeKinematic(*b)) {
+                hidden_.emplace_back(b, b->getActivationState());
+                b->forceActivationState(ISLAND_SLEEPING);
+            }
+        btDiscreteDynamicsWorld::solveConstraints(info);
+        for (auto [b, state] : hidden_) b->forceActivationState(state);
+    }
+
+private:
+    static bool awakeKinematic(const btCollisionObject& o) {
+        return o.isKinematicObject() && o.getActivationState() != ISLAND_SLEEPING;
+    }
+    // Bullet gives a kinematic body the velocity of its move in this step.
+    static bool moving(const btCollisionObject& o) {
+        const btRigidBody* b = btRigidBody::upcast(&o);
+        return b && (!b->getLinearVelocity().isZero() || !b->getAngularVelocity().isZero());
+    }
+    static void wakeIfTouched(const btCollisionObject& kinematic, const btCollisionObject& other) {
+        if (awakeKinematic(kinematic) && kinematic.hasContactResponse() && moving(kinematic))
+            const_cast<btCollisionObject&>(other).activate();
+    }
+
+    std::vector<std::pair<btRigidBody*, int>> hidden_;
+};
+
 }  // namespace
 
 // Decides which pairs of bodies Bullet looks at, in place of its collision groups.
@@ -100,8 +146,8 @@ PhysicsScene::PhysicsScene(Engine& engine)
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
-                                                       solver_.get(), config_.get());
+    world_ = std::make_unique<World>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                     config_.get());
     world_->setGravity(btVector3(0, -9.81f, 0));
     // Only what may have moved gets its bounds again each step: Bullet puts static objects to
     // sleep, and a static collider that code moves has its bounds updated when it is synced
@@ -555,14 +601,7 @@ void PhysicsScene::syncBodiesIn(float dt) {
         b.carried = false;
         if (b.applied.kinematic) {
             // Bullet takes the kinematic body's velocity from how far it moved in the step.
-            if (own != b.seenOwn || parent != b.seenParent) {
-                wakeAround(*b.bt);
-                const btTransform to = poseOf(t) * b.offset;
-                if (isJump(b.bt->getWorldTransform(), to))
-                    b.bt->setCenterOfMassTransform(to);
-                else
-                    b.bt->setWorldTransform(to);
-            }
+            if (own != b.seenOwn || parent != b.seenParent) moveKinematic(b, poseOf(t) * b.offset);
         } else if (own != b.seenOwn) {
             // Code moved the object: the body jumps there and keeps its velocity.
             b.teleportToObject();
@@ -600,6 +639,17 @@ void PhysicsScene::syncBodiesIn(float dt) {
         rb.pendingForce_ = rb.pendingTorque_ = Vec3(0.f);
         b.preVelocity = toGlm(b.bt->getLinearVelocity());
     }
+}
+
+void PhysicsScene::moveKinematic(PhysicsBody& b, const btTransform& to) {
+    // Written again where it stands, it has not moved: what rests on it may sleep.
+    if (to == b.bt->getWorldTransform()) return;
+    // What rested on it may have lost its support; what it reaches, Bullet wakes.
+    wakeTouching(*b.bt);
+    if (isJump(b.bt->getWorldTransform(), to))
+        b.bt->setCenterOfMassTransform(to);
+    else
+        b.bt->setWorldTransform(to);
 }
 
 void PhysicsScene::syncStandalone() {
@@ -804,6 +854,17 @@ void PhysicsScene::wakeAround(const btCollisionObject& object) {
     btVector3 lo, hi;
     object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
     wakeIn(lo, hi);
+}
+
+void PhysicsScene::wakeTouching(const btCollisionObject& object) {
+    for (int i = 0; i < dispatcher_->getNumManifolds(); ++i) {
+        const btPersistentManifold& m = *dispatcher_->getManifoldByIndexInternal(i);
+        if (m.getNumContacts() == 0) continue;
+        const btCollisionObject* other = m.getBody0() == &object   ? m.getBody1()
+                                         : m.getBody1() == &object ? m.getBody0()
+                                                                   : nullptr;
+        if (other) const_cast<btCollisionObject*>(other)->activate();
+    }
 }
 
 void PhysicsScene::wakeIn(const btVector3& lo, const btVector3& hi) {

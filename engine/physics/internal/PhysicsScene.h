@@ -71,6 +71,8 @@ public:
     bool shouldPair(const PhysicsBody& a, const PhysicsBody& b) const;
     // Wakes the bodies overlapping this object's bounds (it moved away or is going).
     void wakeAround(const btCollisionObject& object);
+    // Wakes the bodies this object touches (a point in a contact manifold).
+    void wakeTouching(const btCollisionObject& object);
     static BodySettings settingsOf(const Rigidbody& rb);
     // The newest version stamp among a transform's parents.
     static uint64_t parentStamp(const Transform& t);
@@ -93,6 +95,7 @@ private:
     void followMove(ColliderEntry& e);
     void reAdd(PhysicsBody& b);
     void syncBodiesIn(float dt);
+    void moveKinematic(PhysicsBody& b, const btTransform& to);
     void syncStandalone();
     void syncBodiesOut();
     void deliver(const std::vector<ContactEvent>& events);
