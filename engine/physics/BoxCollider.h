@@ -9,17 +9,17 @@ class BoxCollider final : public Collider {
     GW_COMPONENT_DECL(BoxCollider)
 
 public:
-    Vec3 center{0.f};
-    Vec3 size{1.f};  // m
+    ColliderSetting<Vec3> center{Vec3(0.f)};
+    ColliderSetting<Vec3> size{Vec3(1.f)};  // m
 
     void fields(Fields& f) override {
         Collider::fields(f);
-        f("center", center)("size", size);
+        f("center", center.edit())("size", size.edit());
     }
     ShapeDesc shape() const override;
     bool hasShape(const ShapeDesc& applied) const override {
-        return applied.kind == ShapeDesc::Kind::Box && applied.center == center &&
-               applied.size == size;
+        return applied.kind == ShapeDesc::Kind::Box && applied.center == center.get() &&
+               applied.size == size.get();
     }
 };
 

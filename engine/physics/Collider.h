@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/physics/ColliderSetting.h"
 #include "engine/physics/ShapeDesc.h"
 
 namespace gw {
@@ -19,9 +20,9 @@ class PhysicsScene;
 class Collider : public Component {
 public:
     // Settings take effect at the next physics step.
-    bool isTrigger = false;
+    ColliderSetting<bool> isTrigger = false;
 
-    void fields(Fields& f) override { f("isTrigger", isTrigger); }
+    void fields(Fields& f) override { f("isTrigger", isTrigger.edit()); }
     void onEnable() override;
     void onDisable() override;
 
@@ -30,7 +31,8 @@ public:
     // The volume, in the object's unscaled coordinates.
     virtual ShapeDesc shape() const = 0;
     // shape() == applied, for a volume this collider's shape() gave before; the physics world
-    // asks it of every collider each step, so the simple shapes answer from their fields.
+    // asks it of every collider in a step after some collider's setting was written, so the
+    // simple shapes answer from their fields.
     virtual bool hasShape(const ShapeDesc& applied) const { return shape() == applied; }
 
 private:

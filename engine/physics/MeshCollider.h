@@ -13,16 +13,20 @@ class MeshCollider final : public Collider {
 public:
     std::vector<Vec3> vertices;      // object coordinates, m
     std::vector<int32_t> triangles;  // three vertex indices per triangle
-    bool convex = false;
+    ColliderSetting<bool> convex = false;
 
     void fields(Fields& f) override {
         Collider::fields(f);
-        f("vertices", vertices)("triangles", triangles)("convex", convex);
+        ColliderEdits::note();
+        f("vertices", vertices)("triangles", triangles)("convex", convex.edit());
     }
     // Replaces the mesh; the world rebuilds the shape at the next step.
     void setMesh(std::vector<Vec3> newVertices, std::vector<int32_t> newTriangles);
-    // Tells the world that `vertices` or `triangles` were edited in place.
-    void meshChanged() { revision_++; }
+    // Tells the world that `vertices` or `triangles` were edited or replaced.
+    void meshChanged() {
+        revision_++;
+        ColliderEdits::note();
+    }
     ShapeDesc shape() const override;
 
 private:

@@ -9,16 +9,16 @@ class SphereCollider final : public Collider {
     GW_COMPONENT_DECL(SphereCollider)
 
 public:
-    Vec3 center{0.f};
-    float radius = 0.5f;  // m
+    ColliderSetting<Vec3> center{Vec3(0.f)};
+    ColliderSetting<float> radius = 0.5f;  // m
 
     void fields(Fields& f) override {
         Collider::fields(f);
-        f("center", center)("radius", radius);
+        f("center", center.edit())("radius", radius.edit());
     }
     ShapeDesc shape() const override;
     bool hasShape(const ShapeDesc& applied) const override {
-        return applied.kind == ShapeDesc::Kind::Sphere && applied.center == center &&
+        return applied.kind == ShapeDesc::Kind::Sphere && applied.center == center.get() &&
                applied.radius == radius;
     }
 };

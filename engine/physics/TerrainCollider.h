@@ -12,17 +12,22 @@ class TerrainCollider final : public Collider {
 
 public:
     std::vector<float> heights;
-    int32_t resolutionX = 0;
-    int32_t resolutionZ = 0;
-    Vec3 size{100.f, 0.f, 100.f};  // m; y unused
+    ColliderSetting<int32_t> resolutionX = 0;
+    ColliderSetting<int32_t> resolutionZ = 0;
+    ColliderSetting<Vec3> size{Vec3(100.f, 0.f, 100.f)};  // m; y unused
 
     void fields(Fields& f) override {
         Collider::fields(f);
-        f("heights", heights)("resolutionX", resolutionX)("resolutionZ", resolutionZ)("size", size);
+        ColliderEdits::note();
+        f("heights", heights)("resolutionX", resolutionX.edit())("resolutionZ", resolutionZ.edit())(
+            "size", size.edit());
     }
     void setHeights(std::vector<float> samples, int32_t countX, int32_t countZ);
-    // Tells the world that `heights` was edited in place.
-    void heightsChanged() { revision_++; }
+    // Tells the world that `heights` was edited or replaced.
+    void heightsChanged() {
+        revision_++;
+        ColliderEdits::note();
+    }
     ShapeDesc shape() const override;
 
 private:

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string_view>
+
 #include "PhysicsFixture.h"
+#include "engine/core/FieldList.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
 
 namespace gw::test {
@@ -137,6 +142,66 @@ TEST_F(QueryTest, AStaticColliderFollowsItsParentsItsOwnMovesAndItsLayerAtTheNex
     engine.tick(kStep);
     EXPECT_EQ(topAt(30.f), 0.f);
     EXPECT_NEAR(topAt(44.99f), 4.1f, 1e-3f) << "where it was last put";
+}
+
+// A setting written on a live collider counts at the next step, whether code writes it or a
+// fields visitor does (as the automation driver and copies do), on a body's part as on a
+// static collider, though the world reads no collider's settings in steps where none was
+// written.
+TEST_F(QueryTest, AColliderSettingWrittenAtRunTimeCountsAtTheNextStep) {
+    struct Case {
+        const char* what;
+        bool bodyPart;
+        std::function<Collider*(GameObject&)> make;
+        std::function<void(Collider&)> edit;
+        float before, after;  // the top a ray straight down finds (0: only the ground)
+    };
+    auto box = [](GameObject& o) {
+        auto* b = o.addComponent<BoxCollider>();
+        b->size = {2.f, 0.2f, 2.f};
+        return b;
+    };
+    auto asBox = [](Collider& c) -> BoxCollider& { return static_cast<BoxCollider&>(c); };
+    const Case cases[] = {
+        {"box size", false, box, [&](Collider& c) { asBox(c).size = {2.f, 1.f, 2.f}; }, 2.1f,
+         2.5f},
+        {"box centre", false, box, [&](Collider& c) { asBox(c).center = {0.f, 1.f, 0.f}; },
+         2.1f, 3.1f},
+        {"box size through its fields", false, box,
+         [](Collider& c) {
+             for (const FieldInfo& f : fieldsOf(c))
+                 if (std::string_view(f.name) == "size") *static_cast<Vec3*>(f.ptr) = {2.f, 1.f, 2.f};
+         },
+         2.1f, 2.5f},
+        {"sphere radius", false, [](GameObject& o) { return o.addComponent<SphereCollider>(); },
+         [](Collider& c) { static_cast<SphereCollider&>(c).radius = 1.f; }, 2.5f, 3.f},
+        {"capsule height", false, [](GameObject& o) { return o.addComponent<CapsuleCollider>(); },
+         [](Collider& c) { static_cast<CapsuleCollider&>(c).height = 4.f; }, 3.f, 4.f},
+        {"trigger flag", false, box, [](Collider& c) { c.isTrigger = true; }, 2.1f, 0.f},
+        {"box size of a body's part", true, box,
+         [&](Collider& c) { asBox(c).size = {2.f, 1.f, 2.f}; }, 2.1f, 2.5f},
+    };
+    float x = 50.f;
+    for (const Case& c : cases) {
+        x += 5.f;
+        GameObject* root = engine.createObject(c.what);
+        root->transform().setPosition({x, 2.f, 0.f});
+        if (c.bodyPart) root->addComponent<Rigidbody>()->isKinematic = true;
+        GameObject* holder = c.bodyPart ? engine.createObject("Part", &root->transform()) : root;
+        Collider* collider = c.make(*holder);
+        auto top = [&] {
+            RaycastHit hit;
+            if (!world().raycast({x, 10.f, 0.f}, {0.f, -1.f, 0.f}, hit, 100.f, kAllLayers,
+                                 QueryTriggers::Ignore))
+                return -1.f;
+            return hit.collider == collider ? hit.point.y : 0.f;
+        };
+        for (int i = 0; i < 5; ++i) engine.tick(kStep);
+        EXPECT_NEAR(top(), c.before, 1e-3f) << c.what;
+        c.edit(*collider);
+        engine.tick(kStep);
+        EXPECT_NEAR(top(), c.after, 1e-3f) << c.what << ", edited";
+    }
 }
 
 TEST_F(QueryTest, AnOverlapBoxFindsWhatItTouchesInAStableOrder) {

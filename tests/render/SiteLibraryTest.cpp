@@ -74,7 +74,7 @@ Drawn drawnModels(GameObject& root) {
 Box colliderBox(const BoxCollider& c) {
     Box b;
     for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 local = c.center + 0.5f * c.size *
+        const Vec3 local = c.center.get() + 0.5f * c.size.get() *
                                           Vec3(corner & 1 ? 1.f : -1.f, corner & 2 ? 1.f : -1.f,
                                                corner & 4 ? 1.f : -1.f);
         b.add(c.transform().transformPoint(local));
@@ -116,8 +116,8 @@ TEST_P(SiteLibraryTest, PlacedAsTheDocsSay) {
         EXPECT_EQ(t->problem(), "");
         ASSERT_EQ(c->resolutionX, t->resolution);
         ASSERT_EQ(c->resolutionZ, t->resolution);
-        EXPECT_FLOAT_EQ(c->size.x, t->size.x);
-        EXPECT_FLOAT_EQ(c->size.z, t->size.z);
+        EXPECT_FLOAT_EQ(c->size.get().x, t->size.x);
+        EXPECT_FLOAT_EQ(c->size.get().z, t->size.z);
         ASSERT_EQ(c->heights.size(), t->heights.size());
         float worst = 0.f;
         for (size_t i = 0; i < c->heights.size(); ++i)

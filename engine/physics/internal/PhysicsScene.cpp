@@ -464,32 +464,17 @@ void PhysicsScene::pollColliders() {
     // coming or going, which marks its colliders to be placed again).
     rehung_ = Transform::hierarchyChanges() != seenHierarchyChanges_;
     seenHierarchyChanges_ = Transform::hierarchyChanges();
-    for (auto& up : colliders_) {
-        ColliderEntry& e = *up;
-        if (e.dirty) continue;
-        Collider& c = *e.collider;
-        if (c.isTrigger != e.appliedTrigger || !c.hasShape(e.applied)) {
-            markDirty(e);
-            continue;
-        }
-        if (const int layer = relayered ? c.gameObject().layer() : e.layer; layer != e.layer) {
-            e.layer = layer;
-            if (e.body) {
-                e.body->updateLayerMask();
-                reAdd(*e.body);
-            }
-        }
-        // A static or a trigger on its own hears of its moves (pollMoved); the parts of a body
-        // are looked at here.
-        if (!e.body || !e.bodyPart) continue;
-        const Transform& t = c.transform();
-        PhysicsBody& b = *e.body;
-        if (&t == b.transform) continue;
-        const uint64_t s = stampUpTo(t, b.transform);
-        if (s == e.stamp) continue;
-        e.stamp = s;
-        followMove(e);
-    }
+    // The colliders' own settings, likewise, only after some setting was written.
+    const bool edited = ColliderEdits::count() != seenColliderEdits_;
+    seenColliderEdits_ = ColliderEdits::count();
+    if (edited || relayered)
+        for (auto& e : colliders_)
+            if (!e->dirty) pollSettings(*e, relayered);
+    // A static or a trigger on its own hears of its moves (pollMoved); the parts of a body
+    // are looked at here.
+    for (auto& b : bodies_)
+        for (ColliderEntry* e : b->colliders)
+            if (!e->dirty) pollPart(*e);
     pollMoved();
     for (auto& b : bodies_) {
         if (!b->childMoved) continue;
@@ -500,6 +485,31 @@ void PhysicsScene::pollColliders() {
             structureDirty_ = true;
         }
     }
+}
+
+void PhysicsScene::pollSettings(ColliderEntry& e, bool relayered) {
+    Collider& c = *e.collider;
+    if (c.isTrigger != e.appliedTrigger || !c.hasShape(e.applied)) {
+        markDirty(e);
+        return;
+    }
+    if (const int layer = relayered ? c.gameObject().layer() : e.layer; layer != e.layer) {
+        e.layer = layer;
+        if (e.body) {
+            e.body->updateLayerMask();
+            reAdd(*e.body);
+        }
+    }
+}
+
+void PhysicsScene::pollPart(ColliderEntry& e) {
+    const Transform& t = e.collider->transform();
+    PhysicsBody& b = *e.body;
+    if (&t == b.transform) return;
+    const uint64_t s = stampUpTo(t, b.transform);
+    if (s == e.stamp) return;
+    e.stamp = s;
+    followMove(e);
 }
 
 void PhysicsScene::transformMoved(Transform& t) {

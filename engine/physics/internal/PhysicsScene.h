@@ -82,6 +82,8 @@ private:
     void pollBodies();
     void pollMoved();
     void pollColliders();
+    void pollSettings(ColliderEntry& e, bool relayered);
+    void pollPart(ColliderEntry& e);
     void pollWheels();
     void place(ColliderEntry& e);
     void unplace(ColliderEntry& e);
@@ -125,6 +127,7 @@ private:
     std::unordered_multimap<const Transform*, PhysicsBody*> standaloneOn_;
     uint64_t seenLayerChanges_ = 0;
     uint64_t seenHierarchyChanges_ = 0;
+    uint64_t seenColliderEdits_ = 0;
     bool rehung_ = true;  // some transform's parent changed since the last step
     std::vector<ContactEvent> events_;
     ContactTracker contacts_;
