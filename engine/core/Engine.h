@@ -189,7 +189,7 @@ std::vector<T*> Engine::findObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
     for (const auto& o : objects_) {
         if (!o->isLive() || (!includeInactive && !o->activeInHierarchy())) continue;
-        for (T* t : o->getComponents<T>()) out.push_back(t);
+        o->appendComponents(out);
     }
     return out;
 }

@@ -63,9 +63,15 @@ public:
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
+        appendComponents(out);
+        return out;
+    }
+    // The same added to `out`, which a search over many objects can fill without a list made
+    // for each of them.
+    template <class T>
+    void appendComponents(std::vector<T*>& out) const {
         for (const auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued_) out.push_back(t);
-        return out;
     }
     // Searches this object, then its children depth first.
     template <class T>
