@@ -168,7 +168,7 @@ void main() {
 )";
 
 // Flat and textured quads over the finished picture (the UI and the ad overlay), placed in
-// window pixels from the bottom-left corner. Flat quads sample a white texel.
+// window pixels from the bottom-left corner.
 inline constexpr const char* kUiVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -189,6 +189,14 @@ in vec4 vColor;
 out vec4 fragColor;
 uniform sampler2D uTexture;
 void main() { fragColor = texture(uTexture, vUv) * vColor; }
+)";
+
+// Flat quads (panels, bars, the dimming behind a modal panel): the colour alone, without the
+// texture fetch a software rasteriser would pay for at every pixel of a band across the screen.
+inline constexpr const char* kUiFlatFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
 )";
 
 }  // namespace gw::shaders

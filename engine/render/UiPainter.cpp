@@ -14,7 +14,10 @@ constexpr int kFloatsPerVertex = 8;
 std::unique_ptr<UiPainter> UiPainter::create(std::string& error) {
     std::unique_ptr<UiPainter> p(new UiPainter());
     p->program_ = ShaderProgram::build("ui", shaders::kUiVertex, shaders::kUiFragment, error);
-    if (!p->program_) return nullptr;
+    if (p->program_)
+        p->flatProgram_ =
+            ShaderProgram::build("ui flat", shaders::kUiVertex, shaders::kUiFlatFragment, error);
+    if (!p->flatProgram_) return nullptr;
     glGenVertexArrays(1, &p->vao_);
     glGenBuffers(1, &p->vbo_);
     glBindVertexArray(p->vao_);
@@ -29,20 +32,12 @@ std::unique_ptr<UiPainter> UiPainter::create(std::string& error) {
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(4 * sizeof(float)));
     glBindVertexArray(0);
-
-    const unsigned char white[4] = {255, 255, 255, 255};
-    glGenTextures(1, &p->white_);
-    glBindTexture(GL_TEXTURE_2D, p->white_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     p->program_->use();
     p->program_->set("uTexture", 0);
     return p;
 }
 
 UiPainter::~UiPainter() {
-    if (white_) glDeleteTextures(1, &white_);
     if (vbo_) glDeleteBuffers(1, &vbo_);
     if (vao_) glDeleteVertexArrays(1, &vao_);
 }
@@ -65,17 +60,19 @@ void UiPainter::begin(int width, int height) {
     glEnable(GL_BLEND);
     // Colour blends over what is there; the picture's alpha stays opaque.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    program_->use();
-    program_->set("uScreen", Vec2(static_cast<float>(width_), static_cast<float>(height_)));
+    const Vec2 screen(static_cast<float>(width_), static_cast<float>(height_));
+    for (ShaderProgram* p : {flatProgram_.get(), program_.get()}) {
+        p->use();
+        p->set("uScreen", screen);
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
 }
 
 void UiPainter::quad(const Corners& c, const Color& color, GLuint texture, Vec2 uvLow,
                      Vec2 uvHigh) {
-    const GLuint t = texture ? texture : white_;
-    if (t != batchTexture_) flush();
-    batchTexture_ = t;
+    if (texture != batchTexture_) flush();
+    batchTexture_ = texture;
     const float r = std::clamp(color.r, 0.f, 1.f), g = std::clamp(color.g, 0.f, 1.f),
                 b = std::clamp(color.b, 0.f, 1.f), a = std::clamp(color.a, 0.f, 1.f);
     const Vec2 uv[4] = {uvLow, {uvLow.x, uvHigh.y}, uvHigh, {uvHigh.x, uvLow.y}};
@@ -86,7 +83,12 @@ void UiPainter::quad(const Corners& c, const Color& color, GLuint texture, Vec2 
 
 void UiPainter::flush() {
     if (vertices_.empty()) return;
-    glBindTexture(GL_TEXTURE_2D, batchTexture_);
+    if (batchTexture_) {
+        program_->use();
+        glBindTexture(GL_TEXTURE_2D, batchTexture_);
+    } else {
+        flatProgram_->use();
+    }
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)),
                  vertices_.data(), GL_STREAM_DRAW);

@@ -48,9 +48,9 @@ private:
     UiPainter() = default;
     void flush();
 
-    std::unique_ptr<ShaderProgram> program_;
-    GLuint vao_ = 0, vbo_ = 0, white_ = 0;
-    GLuint batchTexture_ = 0;
+    std::unique_ptr<ShaderProgram> program_, flatProgram_;  // textured quads, flat ones
+    GLuint vao_ = 0, vbo_ = 0;
+    GLuint batchTexture_ = 0;  // of the quads waiting to be sent; 0 for flat ones
     std::vector<float> vertices_;  // x, y, u, v, r, g, b, a per vertex; six per quad
     int width_ = 1, height_ = 1;
     int quads_ = 0, drawCalls_ = 0;

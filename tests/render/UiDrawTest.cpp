@@ -16,20 +16,27 @@ const Color kYellow{0.9f, 0.8f, 0.1f, 1.f};
 const Color kMagenta{0.8f, 0.2f, 0.8f, 1.f};
 const Color kWhiteish{0.9f, 0.9f, 0.9f, 1.f};
 
-using UiDrawTest = DesktopTest;
+class UiDrawTest : public DesktopTest {
+protected:
+    // A white text filling `parent`, centred.
+    Text* label(GameObject* parent, const char* words, int fontSize) {
+        GameObject* o = createUiObject(engine_, "label", parent);
+        auto* rt = o->getComponent<RectTransform>();
+        rt->anchorMin = Vec2(0.f), rt->anchorMax = Vec2(1.f), rt->sizeDelta = Vec2(0.f);
+        auto* text = o->addComponent<Text>();
+        text->text = words;
+        text->fontSize = fontSize;
+        text->alignment = Text::Alignment::MiddleCenter;
+        return text;
+    }
+};
 
 TEST_F(UiDrawTest, PanelsFilledImagesAndTextsShowWhereTheirRectanglesAre) {
     Image* panel = image("panel", nullptr, 40, 40, 240, 120, kRed);
     Image* bar = image("bar", nullptr, 340, 40, 200, 40, kGreen);
     bar->imageType = Image::Type::Filled;
     bar->setFillAmount(0.5f);
-    GameObject* label = createUiObject(engine_, "label", &panel->gameObject());
-    auto* rt = label->getComponent<RectTransform>();
-    rt->anchorMin = Vec2(0.f), rt->anchorMax = Vec2(1.f), rt->sizeDelta = Vec2(0.f);
-    auto* text = label->addComponent<Text>();
-    text->text = "GROUNDWORK";
-    text->fontSize = 28;
-    text->alignment = Text::Alignment::MiddleCenter;
+    label(&panel->gameObject(), "GROUNDWORK", 28);
 
     const Bitmap shot = frame();
     EXPECT_EQ(at(shot, {45, 45}), rgbOf(kRed));  // a corner of the panel, clear of the label
@@ -61,6 +68,29 @@ TEST_F(UiDrawTest, WhatLiesOnTopForAFingerLiesOnTopForTheEye) {
             << "at " << p.x << ", " << p.y << ": " << (hit ? hit->name() : "nothing");
     }
     EXPECT_EQ(ui.raycast({400, 120})->name(), "red");  // over the magenta of the lower canvas
+}
+
+// Flat quads and textured ones are drawn by different programs, switched between batches: each
+// keeps its own look whatever was drawn before it.
+TEST_F(UiDrawTest, FlatPanelsAndTextsLayeredInTurnEachShowTheirOwnColours) {
+    Image* under = image("under", nullptr, 40, 40, 300, 100, kRed);
+    label(&under->gameObject(), "WWWWWW", 40);
+    // Over the right half of the first label, a flat panel with a label of its own.
+    Image* over = image("over", nullptr, 190, 40, 300, 100, kGreen);
+    label(&over->gameObject(), "WWWWWW", 40);
+    image("corner", nullptr, 470, 120, 60, 60, kYellow);
+    const Bitmap shot = frame();
+
+    EXPECT_EQ(at(shot, {45, 45}), rgbOf(kRed));
+    EXPECT_EQ(at(shot, {195, 45}), rgbOf(kGreen));  // over the first label's right end
+    EXPECT_EQ(at(shot, {520, 170}), rgbOf(kYellow));  // after the second label's texture
+    auto white = [](const Rgb& c) { return c.r > 200 && c.g > 200 && c.b > 200; };
+    EXPECT_GT(count(shot, {40, 40, 150, 100}, white), 200);  // the first label's left half
+    // ... with the panel showing between its letters, so the texture was sampled.
+    const Rgb red = rgbOf(kRed);
+    EXPECT_GT(count(shot, {120, 90, 60, 1}, [&red](const Rgb& c) { return c == red; }), 5);
+    EXPECT_GT(count(shot, {190, 40, 300, 100}, white), 400);  // the second label
+    EXPECT_EQ(count(shot, {470, 141, 60, 39}, white), 0);     // the flat corner over its end
 }
 
 TEST_F(UiDrawTest, AControlLooksPressedWhileHeldAndFadedWhileNotInteractable) {
