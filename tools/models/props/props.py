@@ -295,8 +295,8 @@ def PipeBundle(p):
 
 def pallet(p, y=0.0):
     """A 1.2 x 0.15 x 0.8 pallet with its top at y + 0.15."""
-    for z in (-0.35, 0.0, 0.35):
-        p.box((1.2, 0.022, 0.1), (0, y + 0.011, z), "wood")
+    for z in (-0.35, 0.0, 0.35):  # on the ground or on the top boards of another pallet
+        p.box((1.2, 0.022, 0.1), (0, y + 0.011, z), "wood", skip=("-y",))
         for x in (-0.55, 0.0, 0.55):
             p.box((0.1, 0.08, 0.1), (x, y + 0.062, z), "wood_dark", skip=("-y", "+y"))
     for x in (-0.55, 0.0, 0.55):
@@ -402,9 +402,10 @@ def TreeConifer(p):
     # The trunk's ends are in the ground and inside the lowest tier; the tips are too thin
     # for their tops to show.
     p.cylinder(0.18, 2.0, (0, 0, 0), "bark", segments=7, caps=(False, False))
+    # The lowest tier's underside is below the eye of any camera that looks at a site.
     for i, (y, r, h) in enumerate(((1.3, 2.0, 3.6), (3.4, 1.6, 3.2), (5.4, 1.1, 3.6))):
         p.flat(p.cylinder(r, h, (0, y, 0), "foliage_dark" if i != 1 else "foliage",
-                          segments=8, top_radius=0.05, caps=(True, False)))
+                          segments=8, top_radius=0.05, caps=(i > 0, False)))
 
 
 @prop
