@@ -2,7 +2,8 @@
 # Installs the Debian packages Groundwork needs, only those that are missing.
 # Safe to run again; needs root (or sudo) and apt.
 #   scripts/setup.sh            what building, testing and playing need
-#   scripts/setup.sh --models   also Blender, which only scripts/models.sh needs
+#   scripts/setup.sh --models   also Blender (and numpy for its glTF exporter), which only the
+#                               model scripts need
 set -euo pipefail
 
 packages=(
@@ -15,7 +16,7 @@ packages=(
   xvfb xauth libgl1-mesa-dri
 )
 if [ "${1:-}" = "--models" ]; then
-  packages+=(blender)
+  packages+=(blender python3-numpy)  # Blender's glTF exporter imports numpy
 elif [ $# -gt 0 ]; then
   echo "setup: unknown option '$1' (only --models)" >&2
   exit 2
