@@ -117,16 +117,16 @@ def fence_panels(p, count):
               skip=("-y",))
     for y in (h - 0.03, 0.18):
         p.tube(0.02, (x0, y, 0), (x1, y, 0), "galvanised", segments=5, ends=False)
-    for j in range(1, 5):  # square wires: a line seen along its length keeps them in sight
+    for j in range(1, 5):
         y = 0.18 + (h - 0.21) * j / 5
         p.beam((x0, y, 0), (x1, y, 0), 0.014, "galvanised", ends=False)
-    # The upright wires are cards somewhat wider than the square wires, as wide as a square
-    # wire looks on average from all round.
+    # The upright wires are three-sided, a quarter fewer triangles than square: a flat card
+    # would vanish seen along the line, as a fence beside a route is.
     bars = 8
     for panel in range(count):
         for i in range(1, bars):
             x = x0 + w * panel + w * i / bars
-            p.card((x, 0.18, 0), (x, h - 0.03, 0), 0.02, "galvanised")
+            p.tube(0.011, (x, 0.18, 0), (x, h - 0.03, 0), "galvanised", segments=3, ends=False)
 
 
 @prop
