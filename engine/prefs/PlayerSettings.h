@@ -75,7 +75,14 @@ public:
     float cameraDistance() { return value("cameradistance"); }
     float orbitSpeed() { return value("orbitspeed"); }
     bool invertOrbit() { return choice("invertorbit") != 0; }
-    bool hints() { return choice("hints") != 0; }
+    // Asked by every key binding each frame, so kept from one change of the settings to the next.
+    bool hints() {
+        if (hintsRevision_ != revision_) {
+            hints_ = choice("hints") != 0;
+            hintsRevision_ = revision_;
+        }
+        return hints_;
+    }
 
 private:
     void load();
@@ -84,6 +91,8 @@ private:
     bool loaded_ = false;
     std::vector<float> values_;
     uint64_t revision_ = 1;
+    bool hints_ = true;
+    uint64_t hintsRevision_ = 0;
 };
 
 }  // namespace gw
