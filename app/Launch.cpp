@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <vector>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "app/HeadlessRunner.h"
 #include "engine/assets/Assets.h"
@@ -32,7 +35,23 @@ std::string checkAgainstBuild(const Options& options) {
     return checkStartScene(options, static_cast<int>(scenes.size()));
 }
 
+namespace {
+
+// A scene load reads files and fills arenas of a few hundred kB that live only until the load
+// ends. glibc hands out blocks from 128 kB up as fresh mappings and unmaps them when freed, so
+// each one was page-faulted in anew (a construction level's run: a seventh of its faults); kept
+// on the heap up to 4 MB, they are reused. The heap is handed back past 16 MB free at its top.
+void keepFreedBlocks() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+    mallopt(M_TRIM_THRESHOLD, 16 << 20);
+#endif
+}
+
+}  // namespace
+
 int launch(int argc, char** argv, const WindowFrontEnd& window) {
+    keepFreedBlocks();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const ParseResult parsed = parseCommandLine(args);
     if (!parsed.error.empty()) {

@@ -37,6 +37,10 @@ void copyValue(FieldKind kind, void* from, void* to, Object* (*remap)(Object*, v
 
 std::vector<FieldInfo> fieldsOf(Component& component) {
     Collector c;
+    // Room for the fields of most components at once: the list is made for every component a
+    // scene load builds or copies, and growing it one doubling at a time cost as much as the
+    // visit itself.
+    c.out.reserve(16);
     component.fields(c);
     return std::move(c.out);
 }
