@@ -43,7 +43,13 @@ public:
     std::vector<const TypeInfo*> all() const;
 
 private:
-    std::vector<std::unique_ptr<TypeInfo>> types_;
+    // Where `name` is or would go in byName_.
+    std::vector<const TypeInfo*>::const_iterator lowerBound(std::string_view name) const;
+
+    std::vector<std::unique_ptr<TypeInfo>> types_;  // in the order they were added
+    // The same, sorted by name: a scene load looks a type up for each component it reads, and
+    // each type added at start looks for its name first.
+    std::vector<const TypeInfo*> byName_;
 };
 
 namespace detail {
