@@ -87,13 +87,23 @@ std::unique_ptr<Renderer> Renderer::create(std::string& error) {
             ShaderProgram::build("depth", shaders::kDepthVertex, shaders::kDepthFragment, error);
     if (r->depth_)
         r->sky_ = ShaderProgram::build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error);
-    if (!r->sky_) return nullptr;
+    if (r->sky_)
+        r->cover_ =
+            ShaderProgram::build("cover", shaders::kCoverVertex, shaders::kDepthFragment, error);
+    if (!r->cover_) return nullptr;
     r->shadowMap_ = std::make_unique<ShadowMap>(kShadowMapSize);
     if (!r->shadowMap_->complete()) {
         error = "the shadow map's framebuffer is incomplete on this driver";
         return nullptr;
     }
     glGenVertexArrays(1, &r->emptyVertexArray_);
+    glGenVertexArrays(1, &r->coverVertexArray_);
+    glGenBuffers(1, &r->coverBuffer_);
+    glBindVertexArray(r->coverVertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, r->coverBuffer_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+    glBindVertexArray(0);
     return r;
 }
 
@@ -114,6 +124,8 @@ void Renderer::setShadows(Shadows quality) {
 
 Renderer::~Renderer() {
     if (emptyVertexArray_) glDeleteVertexArrays(1, &emptyVertexArray_);
+    if (coverVertexArray_) glDeleteVertexArrays(1, &coverVertexArray_);
+    if (coverBuffer_) glDeleteBuffers(1, &coverBuffer_);
 }
 
 const GpuMesh& Renderer::primitiveMesh(Primitive primitive, const Vec3& size) {
@@ -630,9 +642,38 @@ void Renderer::drawSprites() {
     glEnable(GL_CULL_FACE);
 }
 
+// The quads opaque UI will cover, at the nearest depth and without colour: a software
+// rasteriser then rejects every fragment behind them before shading it (the middles of a
+// level's drive buttons hide a twentieth of its picture, an opaque panel all it spans).
+void Renderer::drawCovered() {
+    if (coverVertices_.empty()) return;
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_ALWAYS);
+    glDisable(GL_CULL_FACE);
+    cover_->use();
+    // Window pixels: the same place in a scene drawn at a render scale under 1.
+    cover_->set("uScreen", Vec2(static_cast<float>(width_), static_cast<float>(height_)));
+    glBindVertexArray(coverVertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, coverBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(coverVertices_.size() * sizeof(float)),
+                 coverVertices_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(coverVertices_.size() / 2));
+    glBindVertexArray(0);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+}
+
 void Renderer::beginFrame(int width, int height) {
     ++frame_;
     stats_ = {};
+    // What was covered for this frame, as triangles; the next frame covers only what it is given.
+    coverVertices_.clear();
+    for (const Quad& q : covered_)
+        for (int i : {0, 1, 2, 0, 2, 3})
+            coverVertices_.insert(coverVertices_.end(), {q[i].x, q[i].y});
+    covered_.clear();
     width_ = std::max(width, 1);
     height_ = std::max(height, 1);
 }
@@ -679,6 +720,7 @@ void Renderer::drawView(Engine& engine, const RenderView& view) {
     // Views keep the world's left-handed axes (see RenderView), so outward faces wind
     // clockwise on screen.
     glFrontFace(GL_CW);
+    drawCovered();
     sortVisible(viewProjection);
     beginLitView(engine, view, viewProjection, light);
     drawItems(opaque_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -70,6 +71,11 @@ public:
     // view it must cover, so that it need not follow every move of the camera (the map's sizes
     // above grow with it, for the same texels).
     static constexpr float kShadowMargin = 0.25f;
+    // Window-pixel quads (lower-left, upper-left, upper-right, lower-right corners, y up) that
+    // opaque UI will be painted over in the next frame: its views leave them unshaded (their
+    // depth is set to the nearest first), and render() then forgets them.
+    using Quad = std::array<Vec2, 4>;
+    void coverNextFrame(std::vector<Quad> quads) { covered_ = std::move(quads); }
     // The pixels of the framebuffer as last drawn, top row first (call before the swap).
     Bitmap capture() const;
     const RenderStats& stats() const { return stats_; }
@@ -165,13 +171,18 @@ private:
     void setMaterial(ShaderProgram& lit, const DrawItem& item) const;
     void drawItems(const std::vector<const DrawItem*>& items);
     void drawSprites();
+    void drawCovered();
     // Counts triangles handed to the driver and flushes them every kFlushTriangles.
     void submitted(size_t triangles);
 
     std::unique_ptr<LitPrograms> lit_;
-    std::unique_ptr<ShaderProgram> depth_, sky_;
+    std::unique_ptr<ShaderProgram> depth_, sky_, cover_;
     std::unique_ptr<ShadowMap> shadowMap_;
     unsigned emptyVertexArray_ = 0;
+    // What coverNextFrame was given, and the buffer its quads are drawn from.
+    std::vector<Quad> covered_;
+    std::vector<float> coverVertices_;
+    unsigned coverVertexArray_ = 0, coverBuffer_ = 0;
     // Unit shapes scaled per object; capsules are built per size so their ends stay round.
     std::map<Primitive, std::unique_ptr<GpuMesh>> unitMeshes_;
     std::map<std::pair<int64_t, int64_t>, std::unique_ptr<GpuMesh>> capsules_;

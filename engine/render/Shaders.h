@@ -167,6 +167,15 @@ void main() {
 }
 )";
 
+// Window-pixel quads written into the depth buffer at the nearest depth before a view's
+// objects: where opaque UI will be painted over the picture, every surface and the sky then
+// fail the depth test unshaded.
+inline constexpr const char* kCoverVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+uniform vec2 uScreen;
+void main() { gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, -1.0, 1.0); }
+)";
+
 // Flat and textured quads over the finished picture (the UI and the ad overlay), placed in
 // window pixels from the bottom-left corner.
 inline constexpr const char* kUiVertex = R"(#version 330 core

@@ -145,6 +145,25 @@ TEST_F(RendererTest, TheBoxShowsInItsColourOverTheGroundAndTheBackground) {
     EXPECT_EQ(renderer_->stats().drawCalls, 2);
 }
 
+// What opaque UI will cover, the scene leaves unshaded for one frame: the box is not drawn in
+// the covered quad (it keeps the camera's clear colour there, for the UI to paint over), still
+// drawn beside it, and drawn whole in the next frame, which was given nothing to cover.
+TEST_F(RendererTest, AQuadCoveredForTheNextFrameIsLeftUndrawnInThatFrameAlone) {
+    const Vec3 s = camera_->worldToScreenPoint({0.f, 1.f, -1.f});
+    const Vec2 centre{s.x, s.y};
+    renderer_->coverNextFrame({{centre + Vec2(-4.f, -4.f), centre + Vec2(-4.f, 4.f),
+                                centre + Vec2(4.f, 4.f), centre + Vec2(4.f, -4.f)}});
+    Bitmap shot = frame();
+    EXPECT_EQ(at(shot, {0.f, 1.f, -1.f}), rgbOf(kBackground));
+    const Rgb beside = at(shot, {0.6f, 1.6f, -1.f});  // on the box's face, outside the quad
+    EXPECT_GT(beside.r, 2 * beside.g);
+    EXPECT_GT(at(shot, {-5.f, 0.f, -4.f}).g, at(shot, {-5.f, 0.f, -4.f}).r);  // the ground
+
+    shot = frame();
+    const Rgb box = at(shot, {0.f, 1.f, -1.f});
+    EXPECT_GT(box.r, 2 * box.g);
+}
+
 TEST_F(RendererTest, TheBoxCastsItsShadowAwayFromTheSun) {
     Bitmap shot = frame();
     const Vec3 shaded{1.8f, 0.f, 0.f}, sunny{-1.8f, 0.f, 0.f};
