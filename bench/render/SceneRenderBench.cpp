@@ -135,6 +135,8 @@ int main(int argc, char** argv) {
 
     // The last frame as drawn, for comparing the look of one build with another's.
     if (const char* shot = std::getenv("GW_BENCH_SCREENSHOT"); shot && *shot) {
+        // As the loop draws a frame: the UI laid out first, the scene, the UI over it.
+        shell->layOut(*renderer);
         renderer->render(engine, window->drawableWidth(), window->drawableHeight());
         shell->paint();
         if (!gw::savePng(shot, renderer->capture(), error))

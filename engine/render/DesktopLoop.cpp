@@ -37,6 +37,7 @@ void DesktopLoop::frame(double realSeconds) {
     syncScreenSize(engine_, window_);
     engine_.tick(realSeconds);
     settings_.apply(engine_, window_, renderer_);
+    if (beforeRender) beforeRender(engine_, renderer_);
     renderer_.render(engine_, window_.drawableWidth(), window_.drawableHeight());
     if (afterRender) afterRender(engine_);
 }

@@ -45,6 +45,9 @@ public:
     bool step(double realSeconds, const DesktopLoopSettings& settings = {});
     // Time from the start of one frame to the start of the next, for every frame run.
     const FrameStats& frameTimes() const { return frameTimes_; }
+    // Called after the engine's frame and before the scene is drawn (overlays are laid out
+    // here, and tell the renderer what they will cover).
+    std::function<void(Engine&, Renderer&)> beforeRender;
     // Called after the scene is drawn and before the swap (overlays draw here).
     std::function<void(Engine&)> afterRender;
 

@@ -1,6 +1,7 @@
 #include "engine/render/DesktopShell.h"
 
 #include "engine/render/DesktopLoop.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 
 namespace gw {
@@ -23,12 +24,21 @@ DesktopShell::~DesktopShell() {
 
 void DesktopShell::attach(DesktopLoop& loop) {
     window_.onEvent = [this](const SDL_Event& e) { input_->handle(e); };
+    loop.beforeRender = [this](Engine&, Renderer& renderer) { layOut(renderer); };
     loop.afterRender = [this](Engine&) { paint(); };
+}
+
+void DesktopShell::layOut(Renderer& renderer) {
+    ui_->layOut(engine_, window_.drawableWidth(), window_.drawableHeight());
+    laidOut_ = true;
+    renderer.coverNextFrame(ui_->covered());
 }
 
 void DesktopShell::paint() {
     const int w = window_.drawableWidth(), h = window_.drawableHeight();
-    ui_->draw(engine_, w, h);
+    if (!laidOut_) ui_->layOut(engine_, w, h);
+    laidOut_ = false;
+    ui_->paint();
     overlay_->draw(w, h);
     texts_->endFrame();
 }

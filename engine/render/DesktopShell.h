@@ -12,6 +12,7 @@
 namespace gw {
 
 class DesktopLoop;
+class Renderer;
 class Engine;
 class Window;
 
@@ -28,7 +29,11 @@ public:
 
     // Takes the window's events, and paints after each frame the loop draws.
     void attach(DesktopLoop& loop);
-    // Paints the UI and the overlay over the window's framebuffer.
+    // Lays the UI out before the scene is drawn, and tells `renderer` what it covers
+    // opaquely, which the scene then leaves unshaded.
+    void layOut(Renderer& renderer);
+    // Paints the UI (laid out now if layOut was not called since the last paint) and the
+    // overlay over the window's framebuffer.
     void paint();
 
     UiRenderer& ui() { return *ui_; }
@@ -45,6 +50,7 @@ private:
     std::unique_ptr<UiRenderer> ui_;
     std::unique_ptr<AdOverlay> overlay_;
     std::unique_ptr<DesktopInput> input_;
+    bool laidOut_ = false;
 };
 
 }  // namespace gw

@@ -41,6 +41,17 @@ bool hasCutOutTexels(const Bitmap& image) {
     return false;
 }
 
+bool hasOpaqueMiddle(const Bitmap& image) {
+    if (image.width <= 0 || image.height <= 0) return false;
+    // A texel further on each side, which the filtering blends in at the middle's edges.
+    const auto from = [](int size) { return std::max(size / 4 - 1, 0); };
+    const auto to = [](int size) { return std::min(size - size / 4 + 1, size); };
+    for (int y = from(image.height); y < to(image.height); ++y)
+        for (int x = from(image.width); x < to(image.width); ++x)
+            if (image.pixel(x, y)[3] < 255) return false;
+    return true;
+}
+
 TextureCache::~TextureCache() {
     clear();
 }
@@ -63,7 +74,7 @@ TextureCache::Texture TextureCache::texture(const std::string& assetPath, const 
     std::string error = Assets::checkPath(assetPath);
     if (error.empty() && loadImage(Assets::file(assetPath), image, error))
         t = {uploadTexture(image, wrap_ == Wrap::Repeat), image.width, image.height,
-             hasCutOutTexels(image)};
+             hasCutOutTexels(image), hasOpaqueMiddle(image)};
     else
         Log::warning("render: texture '" + assetPath + "' of " + user.path() + ": " + error +
                      "; drawn in its flat colour");

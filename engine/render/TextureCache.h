@@ -16,6 +16,9 @@ GLuint uploadTexture(const Bitmap& image, bool repeat);
 // Whether a surface with this picture must discard texels (any is under half opacity): one
 // that need not can be drawn by a program whose hidden fragments fail the depth test unshaded.
 bool hasCutOutTexels(const Bitmap& image);
+// Whether every texel of the picture's middle half (a quarter in from each side, the middle
+// cell a sliced image stretches) is fully opaque: what is painted with it hides what lies behind.
+bool hasOpaqueMiddle(const Bitmap& image);
 
 // GPU textures made from PNG assets, loaded on first use and kept. A file that cannot be read
 // is reported once and drawn as flat colour. Surfaces repeat their textures; UI sprites are
@@ -32,7 +35,8 @@ public:
     struct Texture {
         GLuint id = 0;
         int width = 0, height = 0;
-        bool cutsOut = false;  // see hasCutOutTexels
+        bool cutsOut = false;       // see hasCutOutTexels
+        bool opaqueMiddle = false;  // see hasOpaqueMiddle
     };
     // The texture for an asset path, or 0 when there is none. `user` is named in the message
     // when the file is bad.

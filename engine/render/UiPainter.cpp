@@ -52,8 +52,32 @@ void UiPainter::begin(int width, int height) {
     height_ = std::max(height, 1);
     quads_ = drawCalls_ = 0;
     vertices_.clear();
+    batches_.clear();
+}
+
+void UiPainter::quad(const Corners& c, const Color& color, GLuint texture, Vec2 uvLow,
+                     Vec2 uvHigh) {
+    if (batches_.empty() || batches_.back().texture != texture)
+        batches_.push_back({texture, static_cast<int>(vertices_.size() / kFloatsPerVertex), 0});
+    const float r = std::clamp(color.r, 0.f, 1.f), g = std::clamp(color.g, 0.f, 1.f),
+                b = std::clamp(color.b, 0.f, 1.f), a = std::clamp(color.a, 0.f, 1.f);
+    const Vec2 uv[4] = {uvLow, {uvLow.x, uvHigh.y}, uvHigh, {uvHigh.x, uvLow.y}};
+    for (int i : {0, 1, 2, 0, 2, 3})
+        vertices_.insert(vertices_.end(), {c[i].x, c[i].y, uv[i].x, uv[i].y, r, g, b, a});
+    batches_.back().count += 6;
+    quads_++;
+}
+
+void UiPainter::end() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width_, height_);
+    if (!vertices_.empty()) draw();
+    vertices_.clear();
+    batches_.clear();
+}
+
+// Every quad since begin() in one upload, a draw for each run of one texture.
+void UiPainter::draw() {
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
@@ -67,39 +91,19 @@ void UiPainter::begin(int width, int height) {
     }
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
-}
-
-void UiPainter::quad(const Corners& c, const Color& color, GLuint texture, Vec2 uvLow,
-                     Vec2 uvHigh) {
-    if (texture != batchTexture_) flush();
-    batchTexture_ = texture;
-    const float r = std::clamp(color.r, 0.f, 1.f), g = std::clamp(color.g, 0.f, 1.f),
-                b = std::clamp(color.b, 0.f, 1.f), a = std::clamp(color.a, 0.f, 1.f);
-    const Vec2 uv[4] = {uvLow, {uvLow.x, uvHigh.y}, uvHigh, {uvHigh.x, uvLow.y}};
-    for (int i : {0, 1, 2, 0, 2, 3})
-        vertices_.insert(vertices_.end(), {c[i].x, c[i].y, uv[i].x, uv[i].y, r, g, b, a});
-    quads_++;
-}
-
-void UiPainter::flush() {
-    if (vertices_.empty()) return;
-    if (batchTexture_) {
-        program_->use();
-        glBindTexture(GL_TEXTURE_2D, batchTexture_);
-    } else {
-        flatProgram_->use();
-    }
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)),
                  vertices_.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size() / kFloatsPerVertex));
-    vertices_.clear();
-    drawCalls_++;
-}
-
-void UiPainter::end() {
-    flush();
-    batchTexture_ = 0;
+    for (const Batch& b : batches_) {
+        if (b.texture) {
+            program_->use();
+            glBindTexture(GL_TEXTURE_2D, b.texture);
+        } else {
+            flatProgram_->use();
+        }
+        glDrawArrays(GL_TRIANGLES, b.first, b.count);
+        drawCalls_++;
+    }
     glBindVertexArray(0);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);

@@ -14,8 +14,9 @@ namespace gw {
 class ShaderProgram;
 
 // Quads over the finished 3D picture, in window pixels with the origin at the bottom-left
-// corner and y up (the UI's screen space): blended, without depth, in the order given. Quads
-// that follow each other with the same texture go to the driver as one draw.
+// corner and y up (the UI's screen space): blended, without depth, in the order given. They
+// are kept until end() sends them all, so a layer can be laid out before the 3D picture is
+// drawn; quads that follow each other with the same texture go to the driver as one draw.
 class UiPainter {
 public:
     // Lower-left, upper-left, upper-right, lower-right, as RectTransform::screenCorners.
@@ -27,7 +28,7 @@ public:
     UiPainter(const UiPainter&) = delete;
     UiPainter& operator=(const UiPainter&) = delete;
 
-    // Starts a layer over a `width` x `height` framebuffer; end() sends what is left.
+    // Starts a layer over a `width` x `height` framebuffer; end() draws it.
     void begin(int width, int height);
     // A quad tinted by `color` (channels clamped to 0..1); texture 0 paints it flat. `uvLow` is
     // the texture coordinate at the lower-left corner, `uvHigh` the one at the upper-right.
@@ -38,7 +39,7 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    // Since begin(): quads painted and draws sent.
+    // Since begin(): quads painted, and draws sent by end().
     int quads() const { return quads_; }
     int drawCalls() const { return drawCalls_; }
 
@@ -46,12 +47,17 @@ public:
 
 private:
     UiPainter() = default;
-    void flush();
+    void draw();
 
     std::unique_ptr<ShaderProgram> program_, flatProgram_;  // textured quads, flat ones
     GLuint vao_ = 0, vbo_ = 0;
-    GLuint batchTexture_ = 0;  // of the quads waiting to be sent; 0 for flat ones
     std::vector<float> vertices_;  // x, y, u, v, r, g, b, a per vertex; six per quad
+    // Runs of quads with one texture (0 for flat ones), by their first vertex and count.
+    struct Batch {
+        GLuint texture;
+        int first, count;
+    };
+    std::vector<Batch> batches_;
     int width_ = 1, height_ = 1;
     int quads_ = 0, drawCalls_ = 0;
 };

@@ -67,7 +67,13 @@ Vec2 placeIn(const Rect& r, Vec2 size, Text::Alignment a) {
 UiRenderer::UiRenderer(UiPainter& painter, TextCache& texts) : painter_(painter), texts_(texts) {}
 
 void UiRenderer::draw(Engine& engine, int width, int height) {
+    layOut(engine, width, height);
+    paint();
+}
+
+void UiRenderer::layOut(Engine& engine, int width, int height) {
     drawn_.clear();
+    covered_.clear();
     focusFrame_.reset();
     painter_.begin(width, height);
     for (const Canvas* canvas : UiRaycaster::canvasesInDrawOrder(engine))
@@ -75,6 +81,9 @@ void UiRenderer::draw(Engine& engine, int width, int height) {
     const UiInput& input = engine.system<UiInput>();
     if (input.focusShown()) drawFocus(*input.focused());
     quads_ = painter_.quads();
+}
+
+void UiRenderer::paint() {
     painter_.end();
 }
 
@@ -112,10 +121,12 @@ void UiRenderer::drawImage(const Image& image, const UiSpace& space, const Color
     }
     const TextureCache::Texture texture = sprites_.texture(image.sprite.path, image.gameObject());
     record(UiDrawn::Kind::Image, image.gameObject(), toScreen(space, r), color.a);
-    if (image.imageType == Image::Type::Sliced && texture.id)
+    if (image.imageType == Image::Type::Sliced && texture.id) {
         drawSliced(image, space, r, color, texture);
-    else
-        painter_.quad(toScreen(space, r), color, texture.id, {0.f, 0.f}, uvHigh);
+        return;
+    }
+    painter_.quad(toScreen(space, r), color, texture.id, {0.f, 0.f}, uvHigh);
+    if (!texture.id && color.a >= 1.f) covered_.push_back(toScreen(space, r));
 }
 
 namespace {
@@ -157,6 +168,11 @@ void UiRenderer::drawSliced(const Image& image, const UiSpace& space, const Rect
             painter_.quad(toScreen(space, part), color, texture.id, {x.uv[column], y.uv[row]},
                           {x.uv[column + 1], y.uv[row + 1]});
         }
+    // The middle cell samples the sprite's middle half at most (see sliceAxis).
+    static_assert(Image::kSpriteBorder >= 0.25f);
+    if (texture.opaqueMiddle && color.a >= 1.f)
+        covered_.push_back(
+            toScreen(space, {x.at[1], y.at[1], x.at[2] - x.at[1], y.at[2] - y.at[1]}));
 }
 
 void UiRenderer::drawFocus(const GameObject& control) {

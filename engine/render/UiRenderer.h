@@ -42,8 +42,15 @@ class UiRenderer {
 public:
     UiRenderer(UiPainter& painter, TextCache& texts);
 
-    // Paints every active canvas over a `width` x `height` framebuffer.
+    // Paints every active canvas over a `width` x `height` framebuffer: layOut, then paint.
     void draw(Engine& engine, int width, int height);
+    // Works out the quads of every active canvas without drawing them yet, and which parts of
+    // the window they cover opaquely (covered()); paint() draws them.
+    void layOut(Engine& engine, int width, int height);
+    void paint();
+    // Window-pixel quads the laid-out UI paints opaquely: a flat image in a fully opaque
+    // colour, the middle of a sliced image whose sprite is opaque there.
+    const std::vector<UiPainter::Corners>& covered() const { return covered_; }
     // Quads painted by the last draw.
     int quads() const { return quads_; }
     // What the last draw painted, in drawing order (layout tests read it).
@@ -79,6 +86,7 @@ private:
     std::set<std::string> badFonts_;  // named once each
     int quads_ = 0;
     std::vector<UiDrawn> drawn_;
+    std::vector<UiPainter::Corners> covered_;
     std::optional<Rect> focusFrame_;
 };
 

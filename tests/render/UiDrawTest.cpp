@@ -82,7 +82,7 @@ TEST_F(UiDrawTest, FlatPanelsAndTextsLayeredInTurnEachShowTheirOwnColours) {
     const Bitmap shot = frame();
 
     EXPECT_EQ(at(shot, {45, 45}), rgbOf(kRed));
-    EXPECT_EQ(at(shot, {195, 45}), rgbOf(kGreen));  // over the first label's right end
+    EXPECT_EQ(at(shot, {195, 45}), rgbOf(kGreen));    // over the first label's right end
     EXPECT_EQ(at(shot, {520, 170}), rgbOf(kYellow));  // after the second label's texture
     auto white = [](const Rgb& c) { return c.r > 200 && c.g > 200 && c.b > 200; };
     EXPECT_GT(count(shot, {40, 40, 150, 100}, white), 200);  // the first label's left half
@@ -130,6 +130,44 @@ TEST_F(UiDrawTest, ASlicedImageKeepsItsCornersAtTheirSizeHoweverLargeItIs) {
         // Two borders along the bottom edge: straight by now only when sliced.
         EXPECT_EQ(at(shot, {x0 + 32, 61}) == rgbOf(kWhiteish), isSliced);
     }
+}
+
+// What the UI paints opaquely, the scene drawn under it leaves unshaded: a flat image in an
+// opaque colour, and the middle of a sliced sprite that is opaque there; not a faded image, a
+// text, or a whole sprite with see-through corners.
+TEST_F(UiDrawTest, TheUiTellsTheRendererWhatItPaintsOpaquely) {
+    Image* flat = image("flat", nullptr, 20, 20, 100, 50, kRed);
+    label(&flat->gameObject(), "TEXT", 20);
+    image("faded", nullptr, 140, 20, 100, 50, {0.8f, 0.1f, 0.1f, 0.5f});
+    Image* sliced = image("sliced", nullptr, 260, 20, 200, 100, kWhiteish);
+    Image* plain = image("plain", nullptr, 480, 20, 100, 50, kWhiteish);
+    sliced->sprite.path = plain->sprite.path = "sprites/ui/rounded.png";
+    sliced->imageType = Image::Type::Sliced;
+    sliced->sliceBorder = 16;
+    Image* fading = image("fading", nullptr, 20, 200, 100, 50, kGreen);
+    engine_.tick(kFrame);
+
+    shell_->layOut(*renderer_);
+    std::vector<Rect> covered;
+    for (const UiPainter::Corners& c : shell_->ui().covered()) {
+        Vec2 low = c[0], high = c[0];
+        for (const Vec2& p : c) low = glm::min(low, p), high = glm::max(high, p);
+        covered.push_back({low.x, low.y, high.x - low.x, high.y - low.y});
+    }
+    const std::vector<Rect> expected = {{20, 20, 100, 50}, {276, 36, 168, 68}, {20, 200, 100, 50}};
+    ASSERT_EQ(covered.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(covered[i].x, expected[i].x, 0.01f);
+        EXPECT_NEAR(covered[i].y, expected[i].y, 0.01f);
+        EXPECT_NEAR(covered[i].width, expected[i].width, 0.01f);
+        EXPECT_NEAR(covered[i].height, expected[i].height, 0.01f);
+    }
+    // A fading panel covers nothing while it fades.
+    fading->color.a = 0.99f;
+    shell_->layOut(*renderer_);
+    EXPECT_EQ(shell_->ui().covered().size(), 2u);
+    shell_->paint();
 }
 
 TEST_F(UiDrawTest, AnOutlinedTextIsRimmedInTheOutlineColour) {
